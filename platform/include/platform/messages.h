@@ -1,0 +1,26 @@
+#pragma once
+
+// Message boxes and the beep, behind one interface that tests replace.
+
+#include <QString>
+
+namespace platform {
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  virtual void message(const QString& text, const QString& title) = 0;
+  // A yes/no question; true for yes.
+  virtual bool question(const QString& text, const QString& title) = 0;
+  virtual void beep() = 0;
+};
+
+// The sink in use; nullptr puts the desktop's message boxes back.
+void SetMessageSink(MessageSink* sink);
+MessageSink& Messages();
+
+void ShowMessage(const QString& text, const QString& title = QString());
+bool AskQuestion(const QString& text, const QString& title = QString());
+void Beep();
+
+}  // namespace platform

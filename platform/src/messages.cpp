@@ -1,0 +1,41 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+class DesktopMessages final : public MessageSink {
+ public:
+  void message(const QString& text, const QString& title) override {
+    QMessageBox::information(QApplication::activeWindow(), title.isEmpty() ? QApplication::applicationName() : title, text);
+  }
+  bool question(const QString& text, const QString& title) override {
+    return QMessageBox::question(QApplication::activeWindow(),
+                                 title.isEmpty() ? QApplication::applicationName() : title, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  }
+  void beep() override { QApplication::beep(); }
+};
+
+MessageSink*& current() {
+  static MessageSink* sink = nullptr;
+  return sink;
+}
+
+}  // namespace
+
+void SetMessageSink(MessageSink* sink) { current() = sink; }
+
+MessageSink& Messages() {
+  static DesktopMessages desktop;
+  return current() ? *current() : desktop;
+}
+
+void ShowMessage(const QString& text, const QString& title) { Messages().message(text, title); }
+bool AskQuestion(const QString& text, const QString& title) { return Messages().question(text, title); }
+void Beep() { Messages().beep(); }
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/look.h"
+
+#include "platform/clock.h"
+#include "testsupport/testsupport.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Colours, BgrValuesAndSystemColours) {
+  EXPECT_EQ(VbColor(0x00C0FFFF), QColor(0xFF, 0xFF, 0xC0));  // light yellow
+  EXPECT_EQ(VbColor(0x00C0C0C0), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(VbColor(0x000000FF), QColor(255, 0, 0));
+  EXPECT_EQ(VbColor(0x8000000F), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(VbColor(kButtonFace), VbColor(0x8000000F));
+  EXPECT_EQ(kButtonFace, -2147483633);
+}
+
+TEST(Twips, FifteenAPixel) {
+  EXPECT_EQ(Twips(15), 1);
+  EXPECT_EQ(Twips(195), 13);
+  EXPECT_EQ(TwipsRect(120, 240, 1500, 300), QRect(8, 16, 100, 20));
+}
+
+TEST(Fonts, WindowsNamesToIpa) {
+  EXPECT_EQ(FontFamily(QStringLiteral("ＭＳ 明朝")), "IPAMincho");
+  EXPECT_EQ(FontFamily(QStringLiteral("ＭＳ Ｐ明朝")), "IPAPMincho");
+  EXPECT_EQ(FontFamily(QStringLiteral("ＭＳ ゴシック")), "IPAGothic");
+  EXPECT_EQ(FontFamily(QStringLiteral("ＭＳ Ｐゴシック")), "IPAPGothic");
+  EXPECT_EQ(FontFamily(QStringLiteral("Arial")), "IPAPGothic");
+  EXPECT_TRUE(JapaneseFont(QStringLiteral("ＭＳ 明朝"), 12, true).bold());
+}
+
+TEST(Clock, JapanTimeWhateverTheZone) {
+  const QDateTime utc = QDateTime::currentDateTimeUtc();
+  const CivilTime jst = Clock::now();
+  const QDateTime back = Clock::toJst(jst).addSecs(-9 * 3600);
+  EXPECT_LE(std::abs(back.secsTo(utc)), 5);
+  {
+    testsupport::FixedClock fixed({2024, 12, 31, 23, 59, 59});
+    Clock::advance(1);
+    const CivilTime t = Clock::now();
+    EXPECT_EQ(t.year, 2025);
+    EXPECT_EQ(t.month, 1);
+    EXPECT_EQ(t.day, 1);
+    EXPECT_EQ(t.hour, 0);
+  }
+  EXPECT_FALSE(Clock::isFixed());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+// What every test program shares: a QApplication on the offscreen platform, a settings
+// store in a temporary folder, recorders in place of message boxes and the desktop,
+// a fixed clock, and snapshots of windows.
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace testsupport {
+
+class RecordingMessages : public platform::MessageSink {
+ public:
+  void message(const QString& text, const QString& title) override;
+  bool question(const QString& text, const QString& title) override;
+  void beep() override { ++beeps; }
+
+  QStringList messages;
+  QStringList questions;
+  bool answer = true;
+  int beeps = 0;
+};
+
+class RecordingDesktop : public platform::Desktop {
+ public:
+  bool startProgram(const QString& name, platform::WindowStyle style) override;
+  bool openUrl(const QUrl& url) override;
+
+  std::vector<std::pair<QString, platform::WindowStyle>> started;
+  std::vector<QUrl> opened;
+};
+
+// Installs recorders for the life of the object (and puts the test-wide ones back after).
+class Recorders {
+ public:
+  Recorders();
+  ~Recorders();
+  RecordingMessages messages;
+  RecordingDesktop desktop;
+};
+
+// A fresh, empty settings store for the life of the object.
+class TempSettings {
+ public:
+  TempSettings();
+  ~TempSettings();
+  QString folder() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// Fixes the clock (Japan time) for the life of the object.
+class FixedClock {
+ public:
+  explicit FixedClock(const platform::CivilTime& t) { platform::Clock::setFixed(t); }
+  ~FixedClock() { platform::Clock::setFixed(std::nullopt); }
+};
+
+// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path.
+QString SaveSnapshot(QWidget* widget, const QString& name);
+
+// Runs the event loop for about the given time (timers, deferred deletes).
+void ProcessEvents(int milliseconds = 0);
+
+}  // namespace testsupport

@@ -1,0 +1,39 @@
+// The main of every test program: Qt on the offscreen platform, the suite's style and
+// fonts, a settings store in a temporary folder, and recorders so that no test ever
+// shows a message box, starts a program or opens a browser.
+
+#include "testsupport/testsupport.h"
+
+#include "platform/look.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+RecordingMessages& testWideMessages() {
+  static RecordingMessages m;
+  return m;
+}
+RecordingDesktop& testWideDesktop() {
+  static RecordingDesktop d;
+  return d;
+}
+}  // namespace testsupport
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("VORNLEAF_WINDOW_STATE");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setFont(platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+  QTemporaryDir settingsDir;
+  platform::settings::UseFolder(settingsDir.path());
+  platform::SetMessageSink(&testsupport::testWideMessages());
+  platform::SetDesktop(&testsupport::testWideDesktop());
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,66 @@
+#include "testsupport/testsupport.h"
+
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace testsupport {
+
+RecordingMessages& testWideMessages();
+RecordingDesktop& testWideDesktop();
+
+void RecordingMessages::message(const QString& text, const QString& title) {
+  Q_UNUSED(title);
+  messages << text;
+}
+
+bool RecordingMessages::question(const QString& text, const QString& title) {
+  Q_UNUSED(title);
+  questions << text;
+  return answer;
+}
+
+bool RecordingDesktop::startProgram(const QString& name, platform::WindowStyle style) {
+  started.emplace_back(name, style);
+  return true;
+}
+
+bool RecordingDesktop::openUrl(const QUrl& url) {
+  opened.push_back(url);
+  return true;
+}
+
+Recorders::Recorders() {
+  platform::SetMessageSink(&messages);
+  platform::SetDesktop(&desktop);
+}
+
+Recorders::~Recorders() {
+  platform::SetMessageSink(&testWideMessages());
+  platform::SetDesktop(&testWideDesktop());
+}
+
+TempSettings::TempSettings() : previous_(platform::settings::Folder()) { platform::settings::UseFolder(dir_.path()); }
+TempSettings::~TempSettings() { platform::settings::UseFolder(previous_); }
+
+QString SaveSnapshot(QWidget* widget, const QString& name) {
+  QDir().mkpath(QStringLiteral(ORRINDEL_SNAPSHOT_DIR));
+  const QString path = QDir(QStringLiteral(ORRINDEL_SNAPSHOT_DIR)).filePath(name + ".png");
+  widget->grab().save(path);
+  return path;
+}
+
+void ProcessEvents(int milliseconds) {
+  QDeadlineTimer deadline(milliseconds);
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (!deadline.hasExpired());
+}
+
+}  // namespace testsupport
