@@ -1,0 +1,30 @@
+#pragma once
+
+// The double hour named in the sexagenary cycle. The five pairs of day stems
+// (甲己, 乙庚, 丙辛, 丁壬, 戊癸) open their 子 hour on 甲子, 丙子, 戊子, 庚子 and 壬子
+// and run on through the cycle for the twelve double hours of the day.
+//
+// Every lookup takes the day's stem ("甲" .. "癸", as the day stem of a Julian day
+// names it) and the clock hour as a number; 23.0 counts as 23. Hour 23 is the 子
+// hour that opens the day passed: the lookups never move to the next day.
+// A stem that is not one of the ten, or an hour that is not one of the whole
+// numbers 0 to 23, gives the empty text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace timepoints {
+
+// The slot 0 (子) to 11 (亥) of a clock hour: 23 and 0 are 子, 1 and 2 丑, and so on
+// in pairs to 21 and 22, 亥. Empty for anything but the whole numbers 0 to 23.
+std::optional<int> DoubleHourSlot(double hour);
+
+// The two-character stem-branch name of the double hour, e.g. "壬子".
+std::string HourStemBranch(std::string_view dayStem, double hour);
+// Its stem alone.
+std::string HourStem(std::string_view dayStem, double hour);
+// Its branch alone.
+std::string HourBranch(std::string_view dayStem, double hour);
+
+}  // namespace timepoints

@@ -1,0 +1,36 @@
+#pragma once
+
+// The eight extraordinary vessels and the two ways of choosing the one that opens
+// at a double hour: by the numbers of the day's and the hour's stem and branch, and
+// by the hour's stem alone.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace timepoints {
+
+// In the order of the vessels' name pictures on the point table window.
+enum class EightVessel { Du, Ren, YangWei, YinWei, YangQiao, YinQiao, Chong, Dai };
+inline constexpr int kEightVesselCount = 8;
+
+// The vessel's name, e.g. "督脈" (the text its name picture shows).
+std::string VesselName(EightVessel vessel);
+// The point that opens the vessel, e.g. "後谿".
+std::string VesselOpeningPoint(EightVessel vessel);
+
+// The numbers method: the four numbers of day stem, day branch, hour stem and hour
+// branch added, and the sum's remainder by 9 on 甲丙戊庚壬 days or by 6 on
+// 乙丁己辛癸 days. Empty when any text is not one of the ten stems or twelve
+// branches in its place, so the divisor is never missing.
+std::optional<int> EightMethodRemainder(std::string_view dayStem, std::string_view dayBranch,
+                                        std::string_view hourStem, std::string_view hourBranch);
+
+// The vessel of a remainder 0 to 8; empty for any other number.
+std::optional<EightVessel> RemainderVessel(int remainder);
+
+// The hour-stem method: the vessel of the double hour's stem; empty for a text that
+// is not one of the ten stems.
+std::optional<EightVessel> HourStemVessel(std::string_view hourStem);
+
+}  // namespace timepoints
