@@ -1,6 +1,7 @@
 #include "realtime/lunisolar.h"
 
 #include <array>
+#include <cstddef>
 
 namespace orrindel {
 namespace {
