@@ -250,14 +250,14 @@ TEST(MoonDayTables, TextFormsByYear) {
 
 bool InTimeRange(int year) { return (year >= 1990 && year <= 2010) || (year >= 2013 && year <= 2015); }
 
-std::vector<std::string> Parts(std::string_view text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
+std::vector<std::string> PhaseTexts(std::string_view text) {
+  std::vector<std::string> texts;
+  if (text.empty()) return texts;
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
-    parts.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) return parts;
+    texts.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) return texts;
     start = comma + 1;
   }
 }
@@ -335,11 +335,11 @@ TEST(MoonTimeTexts, FormsAndCountsByYear) {
       if (!InTimeRange(year)) continue;
       const std::regex& form = year >= 2013 ? blank : k.kanjiYear(year) ? kanji : k.paddedYear(year) ? padded : plain;
       for (int month = 1; month <= 12; ++month) {
-        const auto parts = Parts(k.lookup(year, month));
+        const auto phases = PhaseTexts(k.lookup(year, month));
         const size_t expected = k.two.count({year, month}) ? 2 : k.none.count({year, month}) ? 0 : 1;
-        EXPECT_EQ(parts.size(), expected) << k.name << " " << year << "-" << month;
-        for (const auto& part : parts)
-          EXPECT_TRUE(std::regex_match(part, form)) << k.name << " " << year << "-" << month << " '" << part << "'";
+        EXPECT_EQ(phases.size(), expected) << k.name << " " << year << "-" << month;
+        for (const auto& phase : phases)
+          EXPECT_TRUE(std::regex_match(phase, form)) << k.name << " " << year << "-" << month << " '" << phase << "'";
       }
     }
 }
@@ -358,7 +358,7 @@ TEST(MoonTimeTexts, DaysEqualThoseOfTheDayTables) {
       if (!InTimeRange(year)) continue;
       for (int month = 1; month <= 12; ++month) {
         std::vector<int> fromTimes;
-        for (const auto& part : Parts(k.time(year, month))) fromTimes.push_back(std::stoi(part.substr(0, part.find("日"))));
+        for (const auto& phase : PhaseTexts(k.time(year, month))) fromTimes.push_back(std::stoi(phase.substr(0, phase.find("日"))));
         std::vector<int> fromDays;
         for (Lookup lookup : {k.main, k.extra})
           if (const int day = DayNumber(lookup(year, month)); day > 0) fromDays.push_back(day);

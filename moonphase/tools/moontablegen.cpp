@@ -185,8 +185,8 @@ Phase MakePhase(double k, Kind kind) {
 // Departures of the published tables from the computed instants. Each names the phase
 // by its kind and computed Japan date; the published value holds.
 
-// A day named other than the computed date. The full moon of August 1983 falls a few
-// minutes before midnight on the 23rd, but the published table names the 24th.
+// A day named other than the computed date. The full moon of August 1983 falls 36
+// seconds before midnight on the 23rd, but the published table names the 24th.
 struct DayOverride {
   Kind kind;
   Civil computed;
@@ -197,8 +197,8 @@ constexpr DayOverride kDayOverrides[] = {
 };
 
 // A time of day published one minute later than the computed instant rounded to the
-// minute; the published almanac ran up to a minute later than this theory on these
-// phases. Hour and minute as published.
+// minute; on these phases the published almanac ran 34 to 68 seconds later than this
+// theory. Hour and minute as published.
 struct TimeOverride {
   Kind kind;
   Civil computed;
