@@ -89,11 +89,12 @@ int DayWrap(const QString& month) {
 // neighbour's value + or - 1, each read when it is used. A box whose text has no 32-bit
 // whole number, or a neighbour that does not read as a number, stops the carry before
 // anything is written.
-void Carry(Texts& t, TimeField f, int wrap, int direction) {
+void Carry(Texts& t, TimeField f, int wrap, int direction) {  // f is never the year
   const auto whole = ReadInt32(t.text(f));
   if (!whole) return;
-  const bool hasNeighbour = f != TimeField::Year && t.has(static_cast<TimeField>(index(f) - 1));
+  // The next larger unit; the year, which is never carried from, has none.
   const TimeField neighbour = static_cast<TimeField>(index(f) - 1);
+  const bool hasNeighbour = t.has(neighbour);
   if (hasNeighbour && !ReadNumber(t.text(neighbour))) return;
   const std::int64_t rest = *Mod(*whole, wrap);
   t.write(f, QString::fromStdString(IntText(direction > 0 ? rest : wrap - std::llabs(rest))));
@@ -145,14 +146,17 @@ TimeFields::TimeFields(const TimeFieldBoxes& boxes, std::initializer_list<TimeFi
   for (int i = 0; i < kTimeFieldCount; ++i) {
     if (!boxes_[i] || !ruled_[i]) continue;
     const auto field = static_cast<TimeField>(i);
-    connect(boxes_[i], &QLineEdit::textChanged, this, [this, field] {
-      BoxTexts texts(boxes_);
-      RunRule(texts, field);
-    });
+    connect(boxes_[i], &QLineEdit::textChanged, this, [this, field] { change(field); });
   }
 }
 
 QLineEdit* TimeFields::box(TimeField field) const { return boxes_[index(field)]; }
+
+void TimeFields::change(TimeField field) {
+  if (!ruled_[index(field)]) return;
+  BoxTexts texts(boxes_);
+  RunRule(texts, field);
+}
 
 bool TimeFields::step(TimeField field, int n) {
   const auto current = read(field);

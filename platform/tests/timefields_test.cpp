@@ -196,6 +196,13 @@ TEST(TimeFieldsSubsets, CarriesStopWhereTheBoxesEnd) {
     year.setText("1998");
     month.setText("0");
     EXPECT_EQ((year.text() + "|" + month.text()).toStdString(), "1997|12");
+    // A rule run by its window's handler rather than by a change of text.
+    {
+      const QSignalBlocker block(&month);
+      month.setText("13");
+    }
+    sky.change(TimeField::Month);
+    EXPECT_EQ((year.text() + "|" + month.text()).toStdString(), "1998|1");
   }
 }
 

@@ -12,11 +12,10 @@
 
 #include "platform/clock.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
-
-#include <QAbstractButton>
 
 #include <array>
 #include <cstdint>
@@ -48,6 +47,10 @@ class TimeFields : public QObject {
   TimeFields(const TimeFieldBoxes& boxes, std::initializer_list<TimeField> ruled, QObject* parent = nullptr);
 
   QLineEdit* box(TimeField field) const;
+
+  // Runs the box's change rule now, as a change of its text does (for a window whose
+  // handler, such as Text4_Change, forwards here; the rules already run on every change).
+  void change(TimeField field);
 
   // The ▲/▼ buttons: writes the plain decimal text of (the box read as a 16-bit whole
   // number) + n, and the box's rule carries. Does nothing, and returns false, when the box
