@@ -30,9 +30,10 @@ enum class RootKey : std::uint32_t { ClassesRoot = 0x80000000u };
 // The value of one key of the association data, cut at its first NUL; nothing when the key
 // does not exist or has no value. The key is `keyPath`, followed by a backslash and
 // `subkey` when the subkey is not empty. A key path means:
-//   ".ext"                           -> the MIME type of files with that extension;
-//   "<type>/<subtype>\shell\open\command" -> the Exec line (its string escapes decoded) of
-//                                       that MIME type's default application.
+//   ".ext"                                -> the MIME type of files with that extension
+//                                            (the counterpart of a program identifier);
+//   "<type>/<subtype>\shell\open\command" -> the Exec line, its string escapes decoded,
+//                                            of that MIME type's default application.
 // Values have no length limit. Any other key, or another root, has no value.
 std::optional<QString> RegQueryString(RootKey root, const QString& keyPath, const QString& subkey);
 
