@@ -1,5 +1,7 @@
 #include "timepoints/doublehour.h"
 
+#include "engine/sexagenary.h"
+
 #include <array>
 #include <cmath>
 
@@ -57,5 +59,9 @@ std::string HourBranch(std::string_view dayStem, double hour) {
   if (name.empty()) return {};
   return std::string(name.substr(CharacterLength(static_cast<unsigned char>(name[0]))));
 }
+
+std::string HourStemBranch(double jd0, double hour) { return HourStemBranch(engine::DayStem(jd0), hour); }
+std::string HourStem(double jd0, double hour) { return HourStem(engine::DayStem(jd0), hour); }
+std::string HourBranch(double jd0, double hour) { return HourBranch(engine::DayStem(jd0), hour); }
 
 }  // namespace timepoints

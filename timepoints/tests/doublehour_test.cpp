@@ -1,5 +1,7 @@
 #include "timepoints/doublehour.h"
 
+#include "engine/timebase.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -106,6 +108,26 @@ TEST(DoubleHour, NoValueOutsideTheCycle) {
   EXPECT_FALSE(DoubleHourSlot(24));
   EXPECT_FALSE(DoubleHourSlot(1.5));
   EXPECT_FALSE(DoubleHourSlot(std::numeric_limits<double>::quiet_NaN()));
+}
+
+}  // namespace
+}  // namespace timepoints
+
+namespace timepoints {
+namespace {
+
+TEST(DoubleHour, ByTheJulianDayOfTheCivilDay) {
+  const double jan1 = engine::JulianDay0(2000, 1, 1);  // a 戊 day
+  struct Case {
+    double jd0, hour;
+    const char* name;
+  } cases[] = {
+      {jan1, 0, "壬子"}, {jan1, 12, "戊午"}, {jan1, 22, "癸亥"}, {jan1, 23, "壬子"},
+      {engine::JulianDay0(2000, 1, 2), 23, "甲子"},  // the next day's 子 hour, as the point table passes it
+  };
+  for (const auto& c : cases) EXPECT_EQ(HourStemBranch(c.jd0, c.hour), c.name) << c.jd0 << ' ' << c.hour;
+  EXPECT_EQ(HourStem(jan1, 12), "戊");
+  EXPECT_EQ(HourBranch(jan1, 12), "午");
 }
 
 }  // namespace

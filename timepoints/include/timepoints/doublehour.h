@@ -27,4 +27,9 @@ std::string HourStem(std::string_view dayStem, double hour);
 // Its branch alone.
 std::string HourBranch(std::string_view dayStem, double hour);
 
+// The same three of the day whose Julian day at 0 h is jd0, by the engine's day stem.
+std::string HourStemBranch(double jd0, double hour);
+std::string HourStem(double jd0, double hour);
+std::string HourBranch(double jd0, double hour);
+
 }  // namespace timepoints
