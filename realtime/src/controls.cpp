@@ -204,6 +204,11 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   SetBackColor(t, Qt::white);
   SetForeColor(t, Qt::black);
   platform::PlaceTwips(t, left, top, width, height);
+  // A text written by the program shows from its first character, as a text box does;
+  // while the user types, the cursor stays where it is.
+  QObject::connect(t, &QLineEdit::textChanged, t, [t] {
+    if (!t->hasFocus()) t->setCursorPosition(0);
+  });
   return t;
 }
 
