@@ -1,17 +1,14 @@
 // orrindel: the hub of the suite.
 
 #include "platform/app.h"
-#include "platform/desktop.h"
+#include "realtime/splash.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::InitApplication(app, QStringLiteral("orrindel"));
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("orrindel"));
-  window.resize(800, 600);
-  platform::ShowStartWindow(&window);
+  auto* splash = new orrindel::frmSplash;
+  splash->Form_Load();
   return app.exec();
 }

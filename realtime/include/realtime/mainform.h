@@ -1,0 +1,213 @@
+#pragma once
+
+// The hub's main window: every display field, caption, frame, button and picture of
+// the panel, its timers, its load and its close button. The tick, search, ticker,
+// time-field and launcher handlers connect to the members below.
+
+#include "platform/timer.h"
+#include "realtime/controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+namespace orrindel {
+
+class MainForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainForm(QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  // The main window while it is open, else nullptr.
+  static MainForm* current();
+
+  void Form_Load();
+  void Command41_Click();
+
+  // Timer handlers; the tick, the time-lapse tick, the ticker, the new-moon search and
+  // the idle routine.
+  void Timer1_Timer() {}
+  void Timer2_Timer() {}
+  void Timer3_Timer() {}
+  void Timer4_Timer() {}
+  void Timer5_Timer() {}
+
+  // Theme painting: at load (with the pentad and year-start buttons left to their own
+  // steps), and after the settings window has stored a colour.
+  void PaintLoadTheme(const QColor& theme);
+  void PaintSavedTheme(const QColor& theme);
+  // The pentad-set pair after the settings window stored: the chosen set's button
+  // &H00C0FFFF, the other in the theme colour; another set leaves both.
+  void PaintPentadButtons(const QString& set, const QColor& theme);
+
+  // A control by its name ("Command13", "Label7(3)", "frame10").
+  QWidget* control(const QString& name) const;
+
+  // Window variables.
+  float keido = 0;
+  float ido = 0;
+  float oukei = 0;
+  float L = 0;  // the sun's apparent longitude of the last real-time tick
+  std::int16_t moonR = 0;
+  std::int16_t moonY = 0;
+  std::int16_t moonG = 0;
+  double moonAge = 0;
+  double searchS = 0;  // the new-moon search's offset, Julian centuries
+  double searchP = 0;  // its last illuminated percentage
+
+  // Display fields.
+  QLineEdit* Text2 = nullptr;  // time fields: year
+  QLineEdit* Text3 = nullptr;  // civil-year name
+  QLineEdit* Text4 = nullptr;  // month
+  QLineEdit* Text5 = nullptr;  // day
+  QLineEdit* Text6 = nullptr;  // hour
+  QLineEdit* Text7 = nullptr;  // minute
+  QLineEdit* Text8 = nullptr;  // second
+  QLineEdit* Text9 = nullptr;
+  QLineEdit* Text10 = nullptr;
+  QLineEdit* Text11 = nullptr;
+  QLineEdit* Text12 = nullptr;
+  QLineEdit* Text13 = nullptr;
+  QLineEdit* Text14 = nullptr;
+  QLineEdit* Text15 = nullptr;
+  QLineEdit* Text16 = nullptr;
+  QLineEdit* Text17 = nullptr;
+  QLineEdit* Text18 = nullptr;
+  QLineEdit* Text19 = nullptr;
+  QLineEdit* Text20 = nullptr;
+  QLineEdit* Text21 = nullptr;
+  QLineEdit* Text22 = nullptr;
+  QLineEdit* Text23 = nullptr;
+  QLineEdit* Text24 = nullptr;
+  QLineEdit* Text25 = nullptr;
+  QLineEdit* Text26 = nullptr;
+  QLineEdit* Text27 = nullptr;
+  QLineEdit* Text28 = nullptr;
+  QLineEdit* Text29 = nullptr;
+  QLineEdit* Text30 = nullptr;
+  QLineEdit* Text31 = nullptr;
+  QLineEdit* Text32 = nullptr;
+  QLineEdit* Text33 = nullptr;
+  QLineEdit* Text34 = nullptr;
+  QLineEdit* Text35 = nullptr;  // hidden: the reading of the year name
+  QLineEdit* Text36 = nullptr;
+  QLineEdit* Text37 = nullptr;
+  QLineEdit* Text38 = nullptr;
+  QLineEdit* Text39 = nullptr;
+
+  // Pictures: the moon phase, the influence lamp, the palace, the arrow, the ticker.
+  PictureBox* Picture1 = nullptr;
+  PictureBox* Picture32 = nullptr;
+  PictureBox* Picture36 = nullptr;
+  PictureBox* Picture46 = nullptr;
+  PictureBox* Image1 = nullptr;
+  PictureBox* Image3 = nullptr;
+
+  // Buttons.
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+  QPushButton* Command6 = nullptr;
+  QPushButton* Command7 = nullptr;
+  QPushButton* Command8 = nullptr;
+  QPushButton* Command9 = nullptr;
+  QPushButton* Command10 = nullptr;
+  QPushButton* Command11 = nullptr;
+  QPushButton* Command12 = nullptr;
+  QPushButton* Command13 = nullptr;
+  QPushButton* Command14 = nullptr;
+  QPushButton* Command15 = nullptr;
+  QPushButton* Command16 = nullptr;
+  QPushButton* Command17 = nullptr;
+  QPushButton* Command18 = nullptr;
+  QPushButton* Command19 = nullptr;
+  QPushButton* Command20 = nullptr;
+  QPushButton* Command21 = nullptr;
+  QPushButton* Command22 = nullptr;
+  QPushButton* Command23 = nullptr;
+  QPushButton* Command24 = nullptr;
+  QPushButton* Command25 = nullptr;
+  QPushButton* Command26 = nullptr;
+  QPushButton* Command27 = nullptr;
+  QPushButton* Command28 = nullptr;
+  QPushButton* Command29 = nullptr;
+  QPushButton* Command30 = nullptr;
+  QPushButton* Command31 = nullptr;
+  QPushButton* Command32 = nullptr;
+  QPushButton* Command33 = nullptr;
+  QPushButton* Command34 = nullptr;
+  QPushButton* Command35 = nullptr;
+  QPushButton* Command36 = nullptr;
+  QPushButton* Command37 = nullptr;
+  QPushButton* Command38 = nullptr;
+  QPushButton* Command39 = nullptr;
+  QPushButton* Command40 = nullptr;
+  QPushButton* Command41 = nullptr;
+  QPushButton* Command42 = nullptr;
+  QPushButton* Command102 = nullptr;
+
+  // Captions; arrays keep nullptr for members the window does not have.
+  Label* Label1 = nullptr;
+  Label* Label2 = nullptr;
+  std::array<Label*, 9> Label3{};
+  Label* Label4 = nullptr;
+  Label* Label5 = nullptr;
+  Label* Label6 = nullptr;
+  std::array<Label*, 10> Label7{};
+  std::array<Label*, 3> Label8{};
+  Label* Label9 = nullptr;
+  Label* Label10 = nullptr;
+  std::array<Label*, 8> Label11{};
+  std::array<Label*, 2> Label12{};
+  Label* Label13 = nullptr;
+  std::array<Label*, 4> Label14{};
+  std::array<Label*, 5> Label15{};
+  Label* Label16 = nullptr;
+  Label* Label17 = nullptr;
+  std::array<Label*, 5> Label18{};
+  std::array<Label*, 2> Label19{};
+  Label* Label20 = nullptr;
+  Label* Label21 = nullptr;
+  std::array<Label*, 5> Label22{};
+  Label* Label23 = nullptr;
+
+  // Frames.
+  Frame* frame10 = nullptr;  // 内経歴法
+  Frame* Frame1 = nullptr;   // 五運六気
+  Frame* Frame2 = nullptr;   // loftmire
+  Frame* Frame3 = nullptr;   // sorvandi
+  Frame* Frame4 = nullptr;   // 気象天候状況
+  Frame* Frame5 = nullptr;
+  Frame* Frame6 = nullptr;   // 按時配穴
+
+  // The weather list and its companion, both out of sight in Frame2.
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo3 = nullptr;
+
+  platform::Timer Timer1{this, 1000, false};
+  platform::Timer Timer2{this, 0, false};
+  platform::Timer Timer3{this, 100, false};
+  platform::Timer Timer4{this, 10, true};
+  platform::Timer Timer5{this, 1000, false};
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build();
+  void endProgram();
+
+  bool ending_ = false;
+};
+
+// Opens the main window, loaded and shown, unless it is open already.
+MainForm& OpenMainWindow();
+
+}  // namespace orrindel

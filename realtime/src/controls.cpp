@@ -1,0 +1,244 @@
+#include "realtime/controls.h"
+
+#include "platform/look.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace orrindel {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureBox::setStretch(bool stretch) {
+  stretch_ = stretch;
+  update();
+}
+
+void PictureBox::setBorder(bool border) {
+  border_ = border;
+  update();
+}
+
+void PictureBox::setForeColor(const QColor& colour) {
+  fore_ = colour;
+  update();
+}
+
+void PictureBox::printText(const QString& text) {
+  printed_ = text;
+  update();
+}
+
+void PictureBox::clearPrinted() {
+  printed_.clear();
+  update();
+}
+
+QSize PictureBox::textSizeTwips(const QString& text) const {
+  const QFontMetrics m(font());
+  return QSize(m.horizontalAdvance(text) * 15, m.height() * 15);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!picture_.isNull()) {
+    if (stretch_)
+      p.drawPixmap(rect(), picture_);
+    else
+      p.drawPixmap(0, 0, picture_);
+  }
+  if (!printed_.isEmpty()) {
+    p.setPen(fore_);
+    p.setFont(font());
+    p.drawText(QPoint(0, QFontMetrics(font()).ascent()), printed_);
+  }
+  if (border_) {
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(Qt::white);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+  }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
+
+void Frame::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void Frame::setCaptionColor(const QColor& colour) {
+  captionColor_ = colour;
+  update();
+}
+
+void Frame::setCaptionFont(const QFont& font) {
+  captionFont_ = font;
+  update();
+}
+
+void Frame::setPlain(bool plain) {
+  plain_ = plain;
+  update();
+}
+
+void Frame::addLine(const QLineF& line, const QColor& colour) {
+  lines_.push_back({line, colour});
+  update();
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (const Line& l : lines_) {
+    p.setPen(QPen(l.colour, 1));
+    p.drawLine(l.line);
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (plain_) return;
+  const QFontMetrics m(captionFont_);
+  const int top = caption_.isEmpty() ? 0 : m.height() / 2;
+  // An etched border, broken by the caption at the top left.
+  const QRect box(0, top, width() - 2, height() - top - 2);
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  p.drawRect(box);
+  p.setPen(Qt::white);
+  p.drawRect(box.translated(1, 1));
+  if (!caption_.isEmpty()) {
+    const QRect text(6, 0, m.horizontalAdvance(caption_) + 4, m.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setFont(captionFont_);
+    p.setPen(captionColor_);
+    p.drawText(text, Qt::AlignCenter, caption_);
+  }
+}
+
+void Frame::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Frame::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void Label::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  setAutoFillBackground(!transparent);
+  update();
+}
+
+// A caption takes its own clicks: they never reach the frame or window beneath it.
+void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void SetBackColor(QWidget* control, const QColor& colour) {
+  platform::PaintBackground(control, colour);
+  if (auto* label = qobject_cast<Label*>(control); label && label->transparent()) label->setAutoFillBackground(false);
+  if (qobject_cast<Frame*>(control) || qobject_cast<PictureBox*>(control)) control->update();
+}
+
+QColor BackColor(const QWidget* control) { return control->palette().color(QPalette::Window); }
+
+void SetForeColor(QWidget* control, const QColor& colour) { platform::PaintForeground(control, colour); }
+
+Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height, const QFont& font, const QColor& back, const QColor& fore, Qt::Alignment align) {
+  auto* l = new Label(caption, parent);
+  l->setObjectName(name);
+  l->setFont(font);
+  l->setAlignment(align);
+  l->setMargin(0);
+  SetBackColor(l, back);
+  SetForeColor(l, fore);
+  platform::PlaceTwips(l, left, top, width, height);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height, const QFont& font, const QColor& back) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(font);
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::TabFocus);
+  SetBackColor(b, back);
+  SetForeColor(b, Qt::black);
+  platform::PlaceTwips(b, left, top, width, height);
+  return b;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                       const QFont& font, Qt::Alignment align) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(name);
+  t->setFont(font);
+  t->setAlignment(align);
+  t->setTextMargins(0, 0, 0, 0);
+  SetBackColor(t, Qt::white);
+  SetForeColor(t, Qt::black);
+  platform::PlaceTwips(t, left, top, width, height);
+  // A text written by the program shows from its first character, as a text box does;
+  // while the user types, the cursor stays where it is.
+  QObject::connect(t, &QLineEdit::textChanged, t, [t] {
+    if (!t->hasFocus()) t->setCursorPosition(0);
+  });
+  return t;
+}
+
+Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height, const QFont& captionFont, const QColor& captionColour, const QColor& back) {
+  auto* f = new Frame(caption, parent);
+  f->setObjectName(name);
+  f->setCaptionFont(captionFont);
+  f->setCaptionColor(captionColour);
+  SetBackColor(f, back);
+  platform::PlaceTwips(f, left, top, width, height);
+  return f;
+}
+
+PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                           const QColor& back) {
+  auto* p = new PictureBox(parent);
+  p->setObjectName(name);
+  SetBackColor(p, back);
+  platform::PlaceTwips(p, left, top, width, height);
+  return p;
+}
+
+void FixAndCentre(QWidget* window, int width, int height) {
+  const QSize size(platform::Twips(width), platform::Twips(height));
+  window->setFixedSize(size);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+}
+
+}  // namespace orrindel
