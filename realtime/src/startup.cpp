@@ -1,5 +1,6 @@
 #include "realtime/startup.h"
 
+#include "engine/solarterms.h"
 #include "engine/timebase.h"
 
 #if __has_include("engine/sun.h")
@@ -31,10 +32,6 @@ double SunLongitudeAt(double T) {
 #endif
 }
 
-QString TermDescriptionAt(float /*L*/) {
-  // The term descriptions live with the calendar tables; until the hub links them the
-  // ticker is sized for an empty text.
-  return {};
-}
+QString TermDescriptionAt(float L) { return QString::fromStdString(engine::SolarTermDescription(L)); }
 
 }  // namespace orrindel
