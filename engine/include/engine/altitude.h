@@ -21,7 +21,8 @@ struct BodyPlace {
 };
 
 // Every step's values. Degrees, except alphaHours and the sidereal times (hours).
-// The moon's topocentric values (steps 13 and 14) stay 0 for the sun.
+// The sun's frame skips steps 13 and 14, the moon's (topocentric throughout) steps 11 and 12;
+// the values of skipped steps stay 0.
 struct AltitudeFrame {
   Body body = Body::kSun;
   // Steps 1 and 2: the year after folding a negative one, the date's JD0 and T.
