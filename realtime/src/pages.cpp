@@ -181,7 +181,7 @@ Form1::Form1() : PageWindow(QStringLiteral("Form1"), QStringLiteral("ランタ�
   const QColor blue = platform::VbColor(0xFF0000);
   const QString download = QStringLiteral("ダウンロードサイト（ベクター）に行く");
   Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                     QStringLiteral("このソフトを動かすには、Qt 6 のランタイムライブラリが必要です。"
+                     QStringLiteral("このソフトを動かすには、Qt 6 のランタイムライブラリが必要です。\n"
                                     "入っていない場合はインストールして下さい。"),
                      240, 150, 6825, 540, gothic(9.75, true), back, red);
   Label1->setWordWrap(true);
