@@ -89,7 +89,7 @@ class MainForm : public QWidget {
   void Combo1_Click();
   void FitTickerToCommentary();
   void SetObserverFromCity(const QString& name);
-  // The window's background picture (null: none), and the circles Timer5 drew last.
+  // The window's background picture, made by its first load, and the circles Timer5 drew last.
   PictureBox* FormPicture = nullptr;
   QWidget* Picture1Drawing = nullptr;
   CircleMoon timer5Moon;
