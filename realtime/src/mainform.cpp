@@ -44,6 +44,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
   connect(&Timer4, &platform::Timer::timeout, this, &MainForm::Timer4_Timer);
   connect(&Timer5, &platform::Timer::timeout, this, &MainForm::Timer5_Timer);
   connect(Command41, &QPushButton::clicked, this, &MainForm::Command41_Click);
+  ConnectLaunchers();
 }
 
 MainForm::~MainForm() {

@@ -6,6 +6,7 @@
 
 #include "platform/timer.h"
 #include "realtime/controls.h"
+#include "realtime/idle.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ class MainForm : public QWidget {
   void Timer2_Timer() {}
   void Timer3_Timer() {}
   void Timer4_Timer() {}
-  void Timer5_Timer() {}
+  void Timer5_Timer();
 
   // Theme painting: at load (with the pentad and year-start buttons left to their own
   // steps), and after the settings window has stored a colour.
@@ -47,6 +48,51 @@ class MainForm : public QWidget {
 
   // A control by its name ("Command13", "Label7(3)", "frame10").
   QWidget* control(const QString& name) const;
+
+  // Launchers, pages and idle routines.
+  // Connects the handlers below to their controls; run once by the constructor.
+  void ConnectLaunchers();
+  // The programs of the suite. Command3 starts halvostrand or mirrowen by oukei.
+  void Command38_Click();
+  void Command8_Click();
+  void Command5_Click();
+  void Command39_Click();
+  void Command37_Click();
+  void Command42_Click();
+  void Command35_Click();
+  void Picture36_Click();
+  void Command34_Click();
+  void Command3_Click();
+  void Command2_Click();
+  void Command28_Click();
+  void Command27_Click();
+  void Command31_Click();
+  // Starts moon on a left-button press on the moon picture.
+  void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& at);
+  // The hub's own windows: the settings window and the four pages.
+  void Command32_Click();
+  void Command40_Click();
+  void Command10_Click();
+  void Command36_Click();
+  void Label23_Click();
+  // The weather page, and the three hidden help buttons of 内経歴法, 五運六気 and loftmire.
+  void Command9_Click();
+  void Command1_Click();
+  void Command7_Click();
+  void Command102_Click();
+  // Routines the user does not see at work.
+  void Picture1_Click() {}
+  void Command33_Click();
+  // Makes the picture file the window's background, drawn under every control; an empty
+  // path removes it. A file that is not a readable picture changes nothing and says so.
+  bool LoadBackgroundPicture(const QString& path);
+  void Combo1_Click();
+  void FitTickerToCommentary();
+  void SetObserverFromCity(const QString& name);
+  // The window's background picture, made by its first load, and the circles Timer5 drew last.
+  PictureBox* FormPicture = nullptr;
+  QWidget* Picture1Drawing = nullptr;
+  CircleMoon timer5Moon;
 
   // Window variables.
   float keido = 0;
