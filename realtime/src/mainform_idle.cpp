@@ -11,10 +11,7 @@
 #include "realtime/commentary.h"
 #include "realtime/startup.h"
 
-#if __has_include("engine/moon.h")
 #include "engine/moon.h"
-#define ORRINDEL_HAS_MOON_SERIES 1
-#endif
 
 #include <QFileDialog>
 #include <QImageReader>
@@ -23,19 +20,6 @@
 namespace orrindel {
 
 namespace {
-
-double moonLongitudeAt(double T) {
-#ifdef ORRINDEL_HAS_MOON_SERIES
-  return engine::MoonLongitude(T);
-#else
-  // Without the engine's moon series: its base and five largest terms (about 0.3 degree).
-  double m = engine::Reduce360(218.316 + 481267.8809 * T - 0.00133 * T * T);
-  m += engine::CosTerm(6.2888, 477198.868, 44.963, T) + engine::CosTerm(1.274, 413335.35, 10.74, T) +
-       engine::CosTerm(0.6583, 890534.22, 145.7, T) + engine::CosTerm(0.2136, 954397.74, 179.93, T) +
-       engine::CosTerm(0.1851, 35999.05, 87.53, T);
-  return engine::Reduce360(m);
-#endif
-}
 
 // The circles drawn over the moon picture; the picture it holds stays beneath them.
 class CircleMoonLayer : public QWidget {
@@ -76,7 +60,7 @@ void MainForm::Timer5_Timer() {
   const platform::CivilTime t = platform::Clock::now();
   const double T = engine::JulianCenturies(engine::JulianDay0(t.year, t.month, t.day), t.hour, t.minute, t.second);
   const double S = SunLongitudeAt(T);
-  const double M = moonLongitudeAt(T);
+  const double M = engine::MoonLongitude(T);
   L = static_cast<float>(S);
   // 3-5: clear what was drawn, then the half and the ellipse of this elongation.
   timer5Moon = CircleMoonAt(CircleMoonElongation(M, S), Picture1->width());
