@@ -1,0 +1,34 @@
+#include "engine/newmoonsearch.h"
+
+#include "engine/moon.h"
+#include "engine/timebase.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool NewMoonSearchStep(NewMoonSearch& search, double T, SolarLongitudeOf solarLongitude) {
+  if (search.done) return true;
+  // Four independent tests, each adding its own step, so that the steps add up.
+  if (search.p > 1) search.s += 0.00002;
+  if (search.p < 1) search.s += 5e-7;
+  if (search.p < 0.1) search.s += 5e-9;
+  if (search.p < 0.01) search.s += 1e-13;
+  const double tb = T - search.s;
+  const double m = MoonLongitude(tb);
+  const double l = solarLongitude(tb);
+  double d = m - l;
+  if (d <= 0) d += 360;
+  search.p = (1 - std::cos(kDeg * d)) / 2 * 100;
+  search.done = search.p < 0.0005;
+  return search.done;
+}
+
+NewMoonSearch RunNewMoonSearch(double T, SolarLongitudeOf solarLongitude, int maxSteps) {
+  NewMoonSearch search;
+  for (int i = 0; i < maxSteps && !NewMoonSearchStep(search, T, solarLongitude); ++i) {
+  }
+  return search;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/newmoonsearch.h"
+
+#include "engine/moon.h"
+#include "engine/sun.h"
+#include "engine/timebase.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+double centuries(int y, int mo, int d, int h, int mi) { return JulianCenturies(JulianDay0Simple(y, mo, d), h, mi, 0); }
+
+// New moon of 2024-01-11 at 20:57 JST (11:57 UT).
+constexpr int kNewMoon[] = {2024, 1, 11, 20, 57};
+
+TEST(NewMoonSearch, TenDaysAfterANewMoonFindsIt) {
+  const double T = centuries(2024, 1, 21, 20, 57);
+  int steps = 0;
+  NewMoonSearch s;
+  while (!NewMoonSearchStep(s, T, SunApparentLongitude)) ++steps;
+  EXPECT_NEAR(NewMoonSearchAgeDays(s), 10.0, 0.05);
+  EXPECT_LT(steps, 200);
+  EXPECT_LT(s.p, 0.0005);
+}
+
+TEST(NewMoonSearch, AtTheNewMoonEndsAtTheFirstStep) {
+  const double T = centuries(kNewMoon[0], kNewMoon[1], kNewMoon[2], kNewMoon[3], kNewMoon[4]);
+  NewMoonSearch s;
+  EXPECT_TRUE(NewMoonSearchStep(s, T, SunApparentLongitude));
+  // The first step is 5.05e-7 + 1e-13 centuries: about 0.018 days.
+  EXPECT_NEAR(NewMoonSearchAgeDays(s), 0.018, 0.0005);
+}
+
+TEST(NewMoonSearch, ADayBeforeANewMoonGoesBackAWholeLunation) {
+  const double T = centuries(2024, 1, 10, 20, 57);
+  const NewMoonSearch s = RunNewMoonSearch(T, SunApparentLongitude);
+  ASSERT_TRUE(s.done);
+  EXPECT_NEAR(NewMoonSearchAgeDays(s), 28.5, 0.6);
+}
+
+TEST(NewMoonSearch, StoppedSearchStaysPutAndAPercentOfOneAddsNothing) {
+  NewMoonSearch s;
+  s.done = true;
+  s.s = 0.001;
+  EXPECT_TRUE(NewMoonSearchStep(s, 0.2, SunApparentLongitude));
+  EXPECT_EQ(s.s, 0.001);
+  NewMoonSearch one;
+  one.p = 1;  // exactly 1 percent: none of the four tests holds
+  NewMoonSearchStep(one, centuries(2024, 1, 21, 20, 57), SunApparentLongitude);
+  EXPECT_EQ(one.s, 0);
+}
+
+TEST(NewMoonSearch, AlwaysEndsOverAYearOfStarts) {
+  for (int day = 0; day < 365; day += 7) {
+    const double T = centuries(2025, 1, 1, 12, 0) + day * kCenturiesPerDay;
+    const NewMoonSearch s = RunNewMoonSearch(T, SunApparentLongitude);
+    EXPECT_TRUE(s.done) << day;
+    EXPECT_GT(NewMoonSearchAgeDays(s), 0) << day;
+    EXPECT_LT(NewMoonSearchAgeDays(s), 30.5) << day;
+  }
+}
+
+}  // namespace
+}  // namespace engine
