@@ -55,7 +55,7 @@ BodyPlace MoonPlace(double T) {
 }
 
 AltitudeFrame RunAltitudeFrame(Body body, const BodyPlace& place, double T, double hour, double minute,
-                               double second, const Observer& observer) {
+                               double second, const Observer& observer, SiderealForm sidereal) {
   const bool sun = body == Body::kSun;
   const auto rad = [sun](double x) { return sun ? x * kDeg : ShortPiRadians(x); };
   const double lo = observer.longitude;
@@ -101,8 +101,9 @@ AltitudeFrame RunAltitudeFrame(Body body, const BodyPlace& place, double T, doub
   f.delta = AsinDeg(cosBetaA * sinLambdaA * sinEps + sinBetaA * cosEps);
 
   // 9. Sidereal time with the equation of the equinoxes (eps - deps is the mean obliquity).
-  f.theta = 6.697375 + 24 * (9 + 2400.0513369 * T / 24) + (0.0000259 * T) * T + hour + minute / 60 +
-            second / 3600 - 9 + 24 * (f.dpsi * std::cos(rad(f.eps - f.deps))) / 360;
+  const double linear = sidereal == SiderealForm::kNineDays ? 24 * (9 + 2400.0513369 * T / 24) : 2400.0513369 * T;
+  f.theta = 6.697375 + linear + (0.0000259 * T) * T + hour + minute / 60 + second / 3600 - 9 +
+            24 * (f.dpsi * std::cos(rad(f.eps - f.deps))) / 360;
   f.thetaL = f.theta + 24 * lo / 360;
 
   // 10. Hour angle.

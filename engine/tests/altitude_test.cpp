@@ -99,6 +99,20 @@ TEST(AltitudeFrame, RunFromAPlacedBody) {
   EXPECT_NEAR(RunAltitudeFrame(Body::kSun, place, T, 12, 0, 0, kKobe).apparent, 79.508421, 1e-5);
 }
 
+// The plain sidereal sum leaves out the nine whole days and changes nothing before step 9.
+TEST(AltitudeFrame, PlainSiderealSumIsNineDaysShorter) {
+  const double T = JulianCenturies(JulianDay0(2024, 1, 1), 9, 0, 0);
+  for (Body body : {Body::kSun, Body::kMoon}) {
+    const BodyPlace place = body == Body::kSun ? SunPlace(T) : MoonPlace(T);
+    const AltitudeFrame nine = RunAltitudeFrame(body, place, T, 9, 0, 0, kKobe);
+    const AltitudeFrame plain = RunAltitudeFrame(body, place, T, 9, 0, 0, kKobe, SiderealForm::kPlain);
+    EXPECT_EQ(plain.alphaHours, nine.alphaHours);
+    EXPECT_NEAR(plain.theta, nine.theta - 216, 1e-9);
+    EXPECT_NEAR(plain.H, nine.H - 3240, 1e-7);
+    EXPECT_NEAR(plain.apparent, nine.apparent, 1e-5);
+  }
+}
+
 TEST(AltitudeFrame, FiniteEverywhereIncludingThePoles) {
   const double latitudes[] = {-90, -89.999, -34.39, 0, 34.39, 89.999, 90};
   for (double latitude : latitudes) {

@@ -72,6 +72,11 @@ struct AltitudeFrame {
   double apparent = 0;
 };
 
+// How step 9 writes the linear term of the sidereal time: the ephemeris carries nine whole days in it,
+// 24 * (9 + 2400.0513369 T / 24); the moon-phase calendar's frame adds 2400.0513369 T alone. The two
+// agree to whole days, and so differ in the last digits of every angle that follows.
+enum class SiderealForm { kNineDays, kPlain };
+
 // Step 3 at T.
 BodyPlace SunPlace(double T);
 BodyPlace MoonPlace(double T);
@@ -79,7 +84,8 @@ BodyPlace MoonPlace(double T);
 // Steps 4 to 17 for a body already placed (step 3) at T, read at hour:minute:second Japan time.
 // The sun's semi-diameter takes the place's distance.
 AltitudeFrame RunAltitudeFrame(Body body, const BodyPlace& place, double T, double hour, double minute,
-                               double second, const Observer& observer);
+                               double second, const Observer& observer,
+                               SiderealForm sidereal = SiderealForm::kNineDays);
 
 // The whole frame, steps 1 to 17, from a civil date and a Japan-time reading.
 AltitudeFrame AltitudeFrameAt(Body body, double year, double month, double day, double hour, double minute,
