@@ -1,5 +1,6 @@
 // Each series against the library cosines of its terms alone, and the altitude frame of the
-// sun and the moon as a tick runs it.
+// sun and the moon as a tick runs it. Run with --benchmark_min_warmup_time=0.1 or so: without
+// it the first benchmark pays for the processor's clock rising.
 
 #include <benchmark/benchmark.h>
 
