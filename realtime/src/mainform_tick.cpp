@@ -22,11 +22,12 @@ TickMoment MomentOf(const platform::CivilTime& t) {
 }
 
 // Stored pictures are drawn once and then shared; a display that already shows the
-// picture is left alone.
+// picture is left alone. The store outlives the application (pixmaps must not be freed
+// after it), so it is never taken down.
 const QPixmap& Stored(int number) {
-  static std::map<int, QPixmap> drawn;
-  auto it = drawn.find(number);
-  if (it == drawn.end()) it = drawn.emplace(number, StoredPicture(number)).first;
+  static auto* drawn = new std::map<int, QPixmap>;
+  auto it = drawn->find(number);
+  if (it == drawn->end()) it = drawn->emplace(number, StoredPicture(number)).first;
   return it->second;
 }
 
