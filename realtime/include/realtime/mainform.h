@@ -4,9 +4,11 @@
 // the panel, its timers, its load and its close button. The tick, search, ticker,
 // time-field and launcher handlers connect to the members below.
 
+#include "engine/newmoonsearch.h"
 #include "platform/timer.h"
 #include "realtime/controls.h"
 #include "realtime/idle.h"
+#include "realtime/tick.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace orrindel {
 
@@ -30,12 +33,24 @@ class MainForm : public QWidget {
   void Form_Load();
   void Command41_Click();
 
-  // Timer handlers; the tick, the time-lapse tick, the ticker, the new-moon search and
-  // the idle routine.
-  void Timer1_Timer() {}
+  // Real-time tick, search and ticker
+  // The new-moon search (Timer4), one step a tick; when it ends it starts the real-time
+  // tick, the time-lapse timer and the ticker.
+  void Timer4_Timer();
+  // The real-time tick (Timer1): the clock and the settings, computed and written.
+  void Timer1_Timer();
+  // The term ticker (Timer3): the term's description moves left until it has left the frame.
+  void Timer3_Timer();
+  // What the real-time tick reads: the clock and the settings, and the search's age.
+  TickInput RealTimeTickInput() const;
+  // Writes a tick's result into the controls; a value the tick left out changes nothing.
+  void ApplyTick(const TickView& view);
+  engine::NewMoonSearch moonSearch;
+  // The clock reading at which the search ended; the moon age runs on from there.
+  std::optional<TickMoment> searchEndedAt;
+
+  // The time-lapse tick and the idle routine.
   void Timer2_Timer() {}
-  void Timer3_Timer() {}
-  void Timer4_Timer() {}
   void Timer5_Timer();
 
   // Theme painting: at load (with the pentad and year-start buttons left to their own

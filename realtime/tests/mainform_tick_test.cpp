@@ -1,0 +1,159 @@
+#include "realtime/mainform.h"
+
+#include "engine/newmoonsearch.h"
+#include "engine/sun.h"
+#include "platform/basic.h"
+#include "platform/look.h"
+#include "realtime/startup.h"
+#include "realtime/ticker.h"
+#include "windowfixture.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+namespace st = platform::settings;
+
+class MainFormTickTest : public HubWindowTest {
+ protected:
+  // Runs the search by direct calls until it stops itself; the number of calls made.
+  static int RunSearch(orrindel::MainForm& w) {
+    int calls = 0;
+    while (w.Timer4.interval() != 0 && calls < 10000) {
+      w.Timer4_Timer();
+      ++calls;
+    }
+    return calls;
+  }
+};
+
+TEST_F(MainFormTickTest, SearchEndsAndStartsTheTickTheTimeLapseTimerAndTheTicker) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  w.Timer4_Timer();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d+\.\d{9}$)")).match(w.Text22->text()).hasMatch())
+      << w.Text22->text().toStdString();
+  EXPECT_FALSE(w.Timer1.enabled()) << "nothing else starts while the search runs";
+  EXPECT_TRUE(w.Text2->text().isEmpty());
+
+  const int calls = RunSearch(w);
+  ASSERT_EQ(w.Timer4.interval(), 0);
+  EXPECT_GT(calls, 10);
+  EXPECT_TRUE(w.Timer1.enabled());
+  EXPECT_EQ(w.Timer1.interval(), 1000);
+  EXPECT_TRUE(w.Timer2.enabled());
+  EXPECT_EQ(w.Timer2.interval(), 0) << "the time lapse stays silent until its button";
+  EXPECT_TRUE(w.Timer3.enabled());
+  EXPECT_EQ(w.Timer3.interval(), 100);
+
+  // With the clock standing still the steps are those of the whole search from this moment.
+  const engine::NewMoonSearch whole = engine::RunNewMoonSearch(
+      orrindel::StartupCenturies(platform::Clock::now()), engine::SunApparentLongitude);
+  EXPECT_EQ(w.Text22->text(), platform::FormatQMask(engine::NewMoonSearchAgeDays(whole), "0.000000000"));
+  EXPECT_DOUBLE_EQ(w.moonAge, engine::NewMoonSearchAgeDays(whole));
+
+  // A late call after the end moves nothing.
+  const QString shown = w.Text22->text();
+  w.Timer4_Timer();
+  EXPECT_EQ(w.Text22->text(), shown);
+}
+
+TEST_F(MainFormTickTest, TickFillsTheWindowAndTheAgeFollowsTheClock) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  const double age = w.moonAge;
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text22->text(), platform::FormatQMask(age, "0.0000"));
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("2024"));
+  EXPECT_EQ(w.Text6->text(), QStringLiteral("12"));
+  EXPECT_EQ(w.Text39->text(), QStringLiteral("大阪"));
+  EXPECT_EQ(w.Text3->toolTip(), QStringLiteral("西暦の年による干支"));
+  EXPECT_FLOAT_EQ(w.L, static_cast<float>(engine::SunApparentLongitude(
+                           orrindel::StartupCenturies(platform::Clock::now()))));
+  EXPECT_EQ(w.oukei, 300.0f);
+
+  // An hour later, however many ticks were missed on the way.
+  platform::Clock::advance(3600);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text22->text(), platform::FormatQMask(age + 1.0 / 24, "0.0000"));
+  EXPECT_EQ(w.Text6->text(), QStringLiteral("13"));
+}
+
+TEST_F(MainFormTickTest, ASettingThatIsNoNumberIsReadAsItsFirstRunDefault) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  w.Timer1_Timer();
+  const QString sunAltitude = w.Text34->text();
+  const QString moonAltitude = w.Text23->text();
+  const QString lamp = QString::number(w.Picture32->picture().cacheKey());
+  for (const char* key : {"keido", "ido"}) st::Write(QLatin1String(key), QStringLiteral("東経"));
+  for (const char* key : {"MOONR", "MOONY", "MOONG"}) st::Write(QLatin1String(key), QStringLiteral("abc"));
+  st::Write(QStringLiteral("SEKKI"), QStringLiteral("x"));
+  w.Text34->clear();
+  w.Text15->clear();
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text34->text(), sunAltitude);
+  EXPECT_EQ(w.Text23->text(), moonAltitude);
+  EXPECT_EQ(QString::number(w.Picture32->picture().cacheKey()), lamp);
+  EXPECT_FALSE(w.Text15->text().isEmpty()) << "SEKKI read as its default 2";
+  EXPECT_FLOAT_EQ(w.keido, 135.29f);
+}
+
+TEST_F(MainFormTickTest, FieldsAStepLeavesKeepWhatTheyShowed) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  w.Timer1_Timer();
+  const QString term = w.Text14->text();
+  const QString pentad = w.Text16->text();
+  ASSERT_FALSE(term.isEmpty());
+  st::Write(QStringLiteral("SEKKI"), QStringLiteral("3"));
+  st::Write(QStringLiteral("SITIJUNIKOU"), QStringLiteral("KOREA"));
+  st::Write(QStringLiteral("oukei"), QStringLiteral("301"));
+  const QString qiYear = w.Text33->text();
+  platform::Clock::advance(86400 * 20);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text14->text(), term);
+  EXPECT_EQ(w.Text16->text(), pentad);
+  EXPECT_EQ(w.Text33->text(), qiYear);
+  EXPECT_EQ(w.Text17->text(), QString()) << "the host movement has no band for that start";
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("2024"));
+  EXPECT_EQ(w.Text4->text(), QStringLiteral("7"));
+}
+
+TEST_F(MainFormTickTest, TickerMovesItsTextOutOfTheFrameIn316StepsAndStops) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  w.Timer3.setEnabled(true);
+  const QString description = orrindel::TermDescriptionAt(w.L);
+  int moves = 0;
+  int calls = 0;
+  while (w.Timer3.enabled() && calls < 1000) {
+    const int before = orrindel::LeftTwips(w.Picture46);
+    w.Timer3_Timer();
+    ++calls;
+    if (orrindel::LeftTwips(w.Picture46) != before) ++moves;
+  }
+  EXPECT_EQ(moves, 316);
+  EXPECT_EQ(calls, 317);
+  EXPECT_EQ(orrindel::LeftTwips(w.Picture46), -24970);
+  EXPECT_EQ(w.Picture46->x(), platform::Twips(-24970));
+  EXPECT_EQ(w.Picture46->printedText(), description);
+  EXPECT_LT(w.Picture46->geometry().right(), 0) << "the whole text has left the frame";
+}
+
+TEST_F(MainFormTickTest, LiveSnapshot) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  w.Timer1_Timer();
+  for (int i = 0; i < 20; ++i) w.Timer3_Timer();
+  for (QLineEdit* box : {w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8, w.Text9, w.Text10,
+                         w.Text11, w.Text12, w.Text13, w.Text14, w.Text15, w.Text16, w.Text17, w.Text18, w.Text19,
+                         w.Text20, w.Text21, w.Text22, w.Text23, w.Text24, w.Text25, w.Text26, w.Text27, w.Text28,
+                         w.Text29, w.Text30, w.Text31, w.Text32, w.Text33, w.Text34, w.Text35, w.Text36, w.Text37,
+                         w.Text38, w.Text39}) {
+    EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+  }
+  for (orrindel::PictureBox* p : {w.Picture1, w.Picture32, w.Picture36, w.Image1})
+    EXPECT_FALSE(p->picture().isNull()) << p->objectName().toStdString();
+  EXPECT_FALSE(testsupport::SaveSnapshot(&w, QStringLiteral("orrindel_main_live")).isEmpty());
+}
+
+}  // namespace
