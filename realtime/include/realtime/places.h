@@ -1,25 +1,25 @@
 #pragma once
 
 // The observing places the settings window offers, with their longitude and latitude
-// texts as they are stored.
+// texts as they are stored: the suite's shared list.
+
+#include "platform/places.h"
 
 #include <QString>
 
-#include <array>
 #include <optional>
+#include <span>
 
 namespace orrindel {
 
-struct ObservingPlace {
-  const char* name;       // UTF-8
-  const char* longitude;  // degrees east, as stored
-  const char* latitude;   // degrees north, as stored
-};
+using ObservingPlace = platform::ObservingPlace;
 
-inline constexpr int kObservingPlaceCount = 37;
-const std::array<ObservingPlace, kObservingPlaceCount>& ObservingPlaces();
+inline constexpr int kObservingPlaceCount = platform::kOfferedPlaceCount;
+inline std::span<const ObservingPlace> ObservingPlaces() { return platform::OfferedPlaces(); }
 
-// The place of exactly that name, if it is in the list.
-std::optional<ObservingPlace> FindObservingPlace(const QString& name);
+// The offered place of exactly that name, if it is in the list.
+inline std::optional<ObservingPlace> FindObservingPlace(const QString& name) {
+  return platform::FindObservingPlace(name, platform::OfferedPlaces());
+}
 
 }  // namespace orrindel

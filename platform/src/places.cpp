@@ -1,9 +1,11 @@
-#include "realtime/places.h"
+#include "platform/places.h"
 
-namespace orrindel {
+#include <array>
+
+namespace platform {
 
 namespace {
-constexpr std::array<ObservingPlace, kObservingPlaceCount> kPlaces{{
+constexpr std::array<ObservingPlace, 39> kPlaces{{
     {"大阪", "135.29", "34.39"},
     {"奈良", "135.5", "34.41"},
     {"東京", "139.8", "35.7"},
@@ -41,16 +43,21 @@ constexpr std::array<ObservingPlace, kObservingPlaceCount> kPlaces{{
     {"甲府", "138.33", "35.4"},
     {"下関", "130.56", "33.57"},
     {"高松", "134.03", "34.19"},
+    {"北京", "116.17", "39.56"},
+    {"太原（華北）", "112.33", "37.47"},
 }};
+static_assert(kOfferedPlaceCount <= static_cast<int>(kPlaces.size()));
 }  // namespace
 
-const std::array<ObservingPlace, kObservingPlaceCount>& ObservingPlaces() { return kPlaces; }
+std::span<const ObservingPlace> ObservingPlaceTable() { return kPlaces; }
 
-std::optional<ObservingPlace> FindObservingPlace(const QString& name) {
-  for (const ObservingPlace& p : kPlaces) {
+std::span<const ObservingPlace> OfferedPlaces() { return ObservingPlaceTable().first(kOfferedPlaceCount); }
+
+std::optional<ObservingPlace> FindObservingPlace(const QString& name, std::span<const ObservingPlace> rows) {
+  for (const ObservingPlace& p : rows) {
     if (name == QString::fromUtf8(p.name)) return p;
   }
   return std::nullopt;
 }
 
-}  // namespace orrindel
+}  // namespace platform
