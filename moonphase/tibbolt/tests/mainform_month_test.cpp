@@ -74,7 +74,7 @@ TEST_F(MonthTest, MarksOfTheCurrentMonthIncludeBothMoonsOfATwoMoonMonth) {
   const MarkCase cases[] = {
       {"a plain today", {2015, 7, 21, 12, 0, 0, 0}, {{24, kToday}, {5, kFull}, {34, kFull}, {19, kNew}}},
       {"today on the full moon", {2015, 7, 31, 12, 0, 0, 0}, {{5, kFull}, {34, kFull}, {19, kNew}}},
-      {"today on the second month's first full moon", {2015, 7, 2, 12, 0, 0, 0}, {{5, kFull}, {34, kFull}, {19, kNew}}},
+      {"today on the month's first full moon", {2015, 7, 2, 12, 0, 0, 0}, {{5, kFull}, {34, kFull}, {19, kNew}}},
       {"today on the new moon", {2015, 7, 16, 12, 0, 0, 0}, {{5, kFull}, {34, kFull}, {19, kNew}}},
       {"two new moons, one in cell 37", {2000, 7, 10, 12, 0, 0, 0}, {{16, kToday}, {8, kNew}, {37, kNew}, {22, kFull}}},
       {"a year without tables", {2051, 3, 10, 12, 0, 0, 0}, {{13, kToday}}},

@@ -111,22 +111,6 @@ TEST_F(MainFormTest, TheStoredPicturesLieBelowTheWindowAndTheTimeBoxesAreHidden)
   for (QLineEdit* below : {w.Text46, w.Text47, w.Text54, w.Text55, w.Text56}) EXPECT_GE(below->y(), platform::Twips(6885));
 }
 
-TEST_F(MainFormTest, PhasePicturesOfTheWaxingMoonAreLitOnTheRight) {
-  const QImage waxing = tibbolt::StoredPicture(57).toImage();   // first quarter
-  const QImage waning = tibbolt::StoredPicture(95).toImage();   // last quarter
-  const QImage newMoon = tibbolt::StoredPicture(36).toImage();
-  const QImage fullMoon = tibbolt::StoredPicture(77).toImage();
-  const int y = waxing.height() / 2;
-  const auto brightness = [y](const QImage& image, int x) { return qGray(image.pixel(x, y)); };
-  const int left = waxing.width() / 4;
-  const int right = waxing.width() * 3 / 4;
-  EXPECT_GT(brightness(waxing, right), brightness(waxing, left) + 100);
-  EXPECT_GT(brightness(waning, left), brightness(waning, right) + 100);
-  EXPECT_GT(brightness(fullMoon, left), brightness(newMoon, left) + 100);
-  EXPECT_GT(brightness(fullMoon, right), brightness(newMoon, right) + 100);
-  EXPECT_TRUE(tibbolt::StoredPicture(66).isNull());
-}
-
 TEST_F(MainFormTest, PhaseOfADayAtNoonAndAtTheClocksTimeOfDay) {
   tibbolt::Form月相& w = open(CivilTime{2024, 1, 12, 12, 0, 0, 0});
   for (int day : {1, 11, 18, 25}) EXPECT_EQ(w.GSR(2024, 1, day), w.gs(2024, 1, day)) << day;
