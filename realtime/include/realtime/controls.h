@@ -1,141 +1,22 @@
 #pragma once
 
-// The window parts the hub's windows are built of, beyond Qt's own: a picture box that
-// holds a picture by value and can print text, a frame with a coloured caption and
-// lines drawn on it, and a caption label that takes its own clicks. Every control
-// carries its window's control name as its object name ("Label7(3)" for a member of
-// a caption array).
+// The hub's windows are built of the suite's window parts, named here as the hub's own.
 
-#include <QColor>
-#include <QFont>
-#include <QLabel>
-#include <QLineF>
-#include <QPixmap>
-#include <QString>
-#include <QWidget>
-
-#include <vector>
-
-class QAbstractButton;
-class QLineEdit;
-class QPushButton;
+#include "platform/controls.h"
 
 namespace orrindel {
 
-class PictureBox : public QWidget {
-  Q_OBJECT
- public:
-  explicit PictureBox(QWidget* parent = nullptr);
-
-  // The picture shown, copied by value; a null pixmap clears it.
-  void setPicture(const QPixmap& picture);
-  const QPixmap& picture() const { return picture_; }
-  // Stretched pictures fill the box; others sit at its top left corner.
-  void setStretch(bool stretch);
-  void setBorder(bool border);
-  void setForeColor(const QColor& colour);
-  QColor foreColor() const { return fore_; }
-
-  // Prints text at the top left corner (0, 0) in the box's font and fore colour; the
-  // text stays until cleared or printed over.
-  void printText(const QString& text);
-  void clearPrinted();
-  const QString& printedText() const { return printed_; }
-  // Width and height of a text in the box's font, in twips.
-  QSize textSizeTwips(const QString& text) const;
-
- signals:
-  void clicked();
-  void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& at);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  QPixmap picture_;
-  QString printed_;
-  QColor fore_{Qt::black};
-  bool stretch_ = false;
-  bool border_ = true;
-};
-
-class Frame : public QWidget {
-  Q_OBJECT
- public:
-  explicit Frame(const QString& caption, QWidget* parent = nullptr);
-
-  void setCaption(const QString& caption);
-  const QString& caption() const { return caption_; }
-  void setCaptionColor(const QColor& colour);
-  QColor captionColor() const { return captionColor_; }
-  void setCaptionFont(const QFont& font);
-  // A plain frame draws neither border nor caption.
-  void setPlain(bool plain);
-  // Lines drawn on the frame, in pixels of the frame.
-  void addLine(const QLineF& line, const QColor& colour = Qt::black);
-  int lineCount() const { return static_cast<int>(lines_.size()); }
-
- signals:
-  void clicked();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  struct Line {
-    QLineF line;
-    QColor colour;
-  };
-  QString caption_;
-  QColor captionColor_{Qt::black};
-  QFont captionFont_;
-  bool plain_ = false;
-  std::vector<Line> lines_;
-};
-
-class Label : public QLabel {
-  Q_OBJECT
- public:
-  explicit Label(const QString& text, QWidget* parent = nullptr);
-  // A transparent label shows what lies under it, whatever its back colour.
-  void setTransparent(bool transparent);
-  bool transparent() const { return transparent_; }
-
- signals:
-  void clicked();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  bool transparent_ = false;
-};
-
-// The back colour of a control: buttons, labels, text boxes, frames, picture boxes
-// and windows alike.
-void SetBackColor(QWidget* control, const QColor& colour);
-QColor BackColor(const QWidget* control);
-void SetForeColor(QWidget* control, const QColor& colour);
-
-// Builders that name, place (twips within the parent) and dress a control.
-Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height, const QFont& font, const QColor& back, const QColor& fore = Qt::black,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                        int height, const QFont& font, const QColor& back);
-QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                       const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height, const QFont& captionFont, const QColor& captionColour, const QColor& back);
-PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                           const QColor& back);
-
-// Puts a window of that client size in twips in the middle of the screen, fixed in size.
-void FixAndCentre(QWidget* window, int width, int height);
+using platform::BackColor;
+using platform::FixAndCentre;
+using platform::Frame;
+using platform::Label;
+using platform::MakeButton;
+using platform::MakeFrame;
+using platform::MakeLabel;
+using platform::MakePictureBox;
+using platform::MakeTextBox;
+using platform::PictureBox;
+using platform::SetBackColor;
+using platform::SetForeColor;
 
 }  // namespace orrindel

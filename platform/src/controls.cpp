@@ -1,4 +1,4 @@
-#include "realtime/controls.h"
+#include "platform/controls.h"
 
 #include "platform/look.h"
 
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace orrindel {
+namespace platform {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -159,14 +159,14 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SetBackColor(QWidget* control, const QColor& colour) {
-  platform::PaintBackground(control, colour);
+  PaintBackground(control, colour);
   if (auto* label = qobject_cast<Label*>(control); label && label->transparent()) label->setAutoFillBackground(false);
   if (qobject_cast<Frame*>(control) || qobject_cast<PictureBox*>(control)) control->update();
 }
 
 QColor BackColor(const QWidget* control) { return control->palette().color(QPalette::Window); }
 
-void SetForeColor(QWidget* control, const QColor& colour) { platform::PaintForeground(control, colour); }
+void SetForeColor(QWidget* control, const QColor& colour) { PaintForeground(control, colour); }
 
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height, const QFont& font, const QColor& back, const QColor& fore, Qt::Alignment align) {
@@ -177,7 +177,7 @@ Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, i
   l->setMargin(0);
   SetBackColor(l, back);
   SetForeColor(l, fore);
-  platform::PlaceTwips(l, left, top, width, height);
+  PlaceTwips(l, left, top, width, height);
   return l;
 }
 
@@ -190,7 +190,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   b->setFocusPolicy(Qt::TabFocus);
   SetBackColor(b, back);
   SetForeColor(b, Qt::black);
-  platform::PlaceTwips(b, left, top, width, height);
+  PlaceTwips(b, left, top, width, height);
   return b;
 }
 
@@ -203,7 +203,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   t->setTextMargins(0, 0, 0, 0);
   SetBackColor(t, Qt::white);
   SetForeColor(t, Qt::black);
-  platform::PlaceTwips(t, left, top, width, height);
+  PlaceTwips(t, left, top, width, height);
   // A text written by the program shows from its first character, as a text box does;
   // while the user types, the cursor stays where it is.
   QObject::connect(t, &QLineEdit::textChanged, t, [t] {
@@ -219,7 +219,7 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, i
   f->setCaptionFont(captionFont);
   f->setCaptionColor(captionColour);
   SetBackColor(f, back);
-  platform::PlaceTwips(f, left, top, width, height);
+  PlaceTwips(f, left, top, width, height);
   return f;
 }
 
@@ -228,12 +228,12 @@ PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int t
   auto* p = new PictureBox(parent);
   p->setObjectName(name);
   SetBackColor(p, back);
-  platform::PlaceTwips(p, left, top, width, height);
+  PlaceTwips(p, left, top, width, height);
   return p;
 }
 
 void FixAndCentre(QWidget* window, int width, int height) {
-  const QSize size(platform::Twips(width), platform::Twips(height));
+  const QSize size(Twips(width), Twips(height));
   window->setFixedSize(size);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -241,4 +241,4 @@ void FixAndCentre(QWidget* window, int width, int height) {
   }
 }
 
-}  // namespace orrindel
+}  // namespace platform
