@@ -7,9 +7,13 @@
 
 class QWidget;
 
+namespace platform {
+class PictureBox;
+}
+
 namespace orrindel {
 
-class PictureBox;
+using platform::PictureBox;
 
 // The left edge of a control in twips of its parent. The position a ticker step left is
 // kept exactly, so that steps that are not whole pixels do not drift; a control placed
