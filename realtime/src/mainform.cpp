@@ -45,6 +45,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
   connect(&Timer5, &platform::Timer::timeout, this, &MainForm::Timer5_Timer);
   connect(Command41, &QPushButton::clicked, this, &MainForm::Command41_Click);
   ConnectLaunchers();
+  ConnectTimeLapse();
 }
 
 MainForm::~MainForm() {

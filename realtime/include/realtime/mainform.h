@@ -5,6 +5,7 @@
 // time-field and launcher handlers connect to the members below.
 
 #include "engine/newmoonsearch.h"
+#include "platform/timefields.h"
 #include "platform/timer.h"
 #include "realtime/controls.h"
 #include "realtime/idle.h"
@@ -49,9 +50,50 @@ class MainForm : public QWidget {
   // The clock reading at which the search ended; the moon age runs on from there.
   std::optional<TickMoment> searchEndedAt;
 
-  // The time-lapse tick and the idle routine.
-  void Timer2_Timer() {}
+  // The idle routine.
   void Timer5_Timer();
+
+  // Time lapse: fields, mode buttons, year-start and pentad-set buttons
+  // Attaches the time fields' rules to Text2, Text4..Text8 and connects the spin buttons,
+  // the mode buttons, the year-start and the pentad-set buttons; run once by the constructor.
+  void ConnectTimeLapse();
+  // The year, month, day, hour, minute and second boxes, with their carry rules.
+  platform::TimeFields* TimeLapseFields = nullptr;
+  // The time-lapse tick (Timer2): the moment in the time fields, computed and written.
+  // A field that does not read as a 16-bit whole number leaves the last moment read.
+  void Timer2_Timer();
+  std::optional<TickMoment> lastLapseMoment;
+  // The rules run on every change of text already; these run a box's rule once more.
+  void Text2_Change();
+  void Text4_Change();
+  void Text5_Change();
+  void Text6_Change();
+  void Text7_Change();
+  void Text8_Change();
+  // ▲ and ▼: year ±1 (13, 14) and ±100 (15, 16), month, day, hour, minute, second ±1.
+  void Command13_Click();
+  void Command14_Click();
+  void Command15_Click();
+  void Command16_Click();
+  void Command17_Click();
+  void Command18_Click();
+  void Command19_Click();
+  void Command20_Click();
+  void Command21_Click();
+  void Command22_Click();
+  void Command23_Click();
+  void Command24_Click();
+  void Command25_Click();
+  void Command26_Click();
+  // 経時変化 and リアルタイム: which of Timer2 and Timer1 gets the interval.
+  void Command11_Click();
+  void Command12_Click();
+  // 立春起始 and 大寒起始: the qi year's start, stored and painted.
+  void Command29_Click();
+  void Command30_Click();
+  // 中国 and 日本: the set of pentads, stored and painted.
+  void Command4_Click();
+  void Command6_Click();
 
   // Theme painting: at load (with the pentad and year-start buttons left to their own
   // steps), and after the settings window has stored a colour.
