@@ -57,8 +57,6 @@ void MainForm::Timer4_Timer() {
   if (moonSearch.done) return;
   const platform::CivilTime now = platform::Clock::now();
   const bool done = engine::NewMoonSearchStep(moonSearch, StartupCenturies(now), engine::SunApparentLongitude);
-  searchS = moonSearch.s;
-  searchP = moonSearch.p;
   const double age = engine::NewMoonSearchAgeDays(moonSearch);
   if (done) {
     Timer4.setInterval(0);
@@ -90,14 +88,18 @@ TickInput MainForm::RealTimeTickInput() const {
   return in;
 }
 
+void MainForm::KeepTickSettings(const TickSettings& settings) {
+  oukei = settings.oukei;
+  ido = settings.ido;
+  keido = settings.keido;
+  moonR = settings.moonR;
+  moonY = settings.moonY;
+  moonG = settings.moonG;
+}
+
 void MainForm::Timer1_Timer() {
   const TickInput in = RealTimeTickInput();
-  oukei = in.settings.oukei;
-  ido = in.settings.ido;
-  keido = in.settings.keido;
-  moonR = in.settings.moonR;
-  moonY = in.settings.moonY;
-  moonG = in.settings.moonG;
+  KeepTickSettings(in.settings);
   ApplyTick(ComputeTick(in));
 }
 

@@ -46,12 +46,7 @@ void MainForm::Timer2_Timer() {
   in.mode = TickMode::kTimeLapse;
   in.moment = *lastLapseMoment;
   in.moonAge.reset();
-  oukei = in.settings.oukei;
-  ido = in.settings.ido;
-  keido = in.settings.keido;
-  moonR = in.settings.moonR;
-  moonY = in.settings.moonY;
-  moonG = in.settings.moonG;
+  KeepTickSettings(in.settings);
   ApplyTick(ComputeTick(in));
 }
 

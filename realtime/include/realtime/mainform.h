@@ -46,6 +46,8 @@ class MainForm : public QWidget {
   TickInput RealTimeTickInput() const;
   // Writes a tick's result into the controls; a value the tick left out changes nothing.
   void ApplyTick(const TickView& view);
+  // Keeps the settings a tick read in the window's variables.
+  void KeepTickSettings(const TickSettings& settings);
   engine::NewMoonSearch moonSearch;
   // The clock reading at which the search ended; the moon age runs on from there.
   std::optional<TickMoment> searchEndedAt;
@@ -160,8 +162,6 @@ class MainForm : public QWidget {
   std::int16_t moonY = 0;
   std::int16_t moonG = 0;
   double moonAge = 0;
-  double searchS = 0;  // the new-moon search's offset, Julian centuries
-  double searchP = 0;  // its last illuminated percentage
 
   // Display fields.
   QLineEdit* Text2 = nullptr;  // time fields: year
