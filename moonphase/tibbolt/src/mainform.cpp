@@ -1,5 +1,6 @@
 #include "tibbolt/mainform.h"
 
+#include "moonlive/placedialog.h"
 #include "moonphase/monthgrid.h"
 #include "moonphase/phasebands.h"
 #include "pictures/moon.h"
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
 
 #include <vector>
@@ -100,6 +102,10 @@ Form月相::Form月相(QWidget* parent) : QWidget(parent) {
   connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
   connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+  // A place saved in the dialog brings this window forward and has the today view run again.
+  Form100::SetMainWindow(this, [window = QPointer<Form月相>(this)] {
+    if (window) window->Timer1.setEnabled(true);
+  });
 }
 
 Form月相::~Form月相() {
@@ -319,6 +325,7 @@ void Form月相::endProgram() {
   if (ending_) return;
   ending_ = true;
   for (platform::Timer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7}) t->setEnabled(false);
+  Form100::Unload();
   QApplication::closeAllWindows();
   QCoreApplication::exit(0);
 }

@@ -8,6 +8,7 @@
 // The class carries the window's own name. It has no Qt meta-object (the meta-object
 // compiler takes identifiers in ASCII only): its handlers are connected by member pointer.
 
+#include "moonlive/moonage.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 
@@ -40,8 +41,8 @@ class Form月相 : public QWidget {
   void Command3_Click();
   void Command7_Click();
   void Command8_Click();
-  // Shows the place dialog without waiting; until the dialog is part of the program it does nothing.
-  void Command設定_Click() {}
+  // Shows the place dialog without waiting; the window keeps ticking behind it.
+  void Command設定_Click();
   // The month box's carry into the year box.
   void Text2_Change();
 
@@ -49,11 +50,11 @@ class Form月相 : public QWidget {
   // current month; the other full and new moon of a month; the age ticking; the live panel.
   void Timer1_Timer();
   void Timer2_Timer();
-  void Timer3_Timer() {}
+  void Timer3_Timer();
   void Timer4_Timer();
   void Timer5_Timer();
-  void Timer6_Timer() {}
-  void Timer7_Timer() {}
+  void Timer6_Timer();
+  void Timer7_Timer();
 
   // The stored picture box that shows the phase of a date at noon Japan time (gs), and at
   // the clock's time of day (GSR). January and February may be months 13 and 14 of the year before.
@@ -142,6 +143,8 @@ class Form月相 : public QWidget {
   std::map<int, platform::PictureBox*> stored_;
   // The month whose days the grid holds, by its last fill.
   std::optional<std::pair<int, int>> gridMonth_;
+  // The moon age: the search back to the last new moon, then the age run by the clock.
+  moonphase::MoonAge moonAge_;
   bool ending_ = false;
 };
 
