@@ -1,5 +1,7 @@
 #include "platform/places.h"
 
+#include "platform/basic.h"
+
 #include <array>
 
 namespace platform {
@@ -58,6 +60,12 @@ std::optional<ObservingPlace> FindObservingPlace(const QString& name, std::span<
     if (name == QString::fromUtf8(p.name)) return p;
   }
   return std::nullopt;
+}
+
+QString CoordinateRefusal(const QString& longitude, const QString& latitude) {
+  if (!ReadSingle(longitude)) return QStringLiteral("経度が数値ではありません。数値を入力してください。");
+  if (!ReadSingle(latitude)) return QStringLiteral("緯度が数値ではありません。数値を入力してください。");
+  return {};
 }
 
 }  // namespace platform

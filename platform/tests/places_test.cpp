@@ -33,3 +33,17 @@ TEST(ObservingPlaceTable, FindsExactNamesAmongTheRowsGiven) {
 }
 
 }  // namespace
+
+namespace platform {
+namespace {
+
+TEST(CoordinateRefusal, NamesTheFirstBoxThatIsNotANumber) {
+  EXPECT_TRUE(CoordinateRefusal("135.29", "34.39").isEmpty());
+  EXPECT_TRUE(CoordinateRefusal(" -0.5 ", "+90").isEmpty());
+  EXPECT_EQ(CoordinateRefusal("東経135", "34.39"), QStringLiteral("経度が数値ではありません。数値を入力してください。"));
+  EXPECT_EQ(CoordinateRefusal("", ""), QStringLiteral("経度が数値ではありません。数値を入力してください。"));
+  EXPECT_EQ(CoordinateRefusal("135", "1e39"), QStringLiteral("緯度が数値ではありません。数値を入力してください。"));
+}
+
+}  // namespace
+}  // namespace platform

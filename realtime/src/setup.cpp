@@ -2,6 +2,7 @@
 
 #include "platform/basic.h"
 #include "platform/look.h"
+#include "platform/places.h"
 #include "platform/settings.h"
 
 #include <cmath>
@@ -38,14 +39,8 @@ SetupSave PlanSetupSave(const SetupInput& in) {
   SetupSave save;
   // The hub reads the place as single-precision degrees; text it cannot read is refused
   // rather than stored.
-  if (!platform::ReadSingle(in.longitude)) {
-    save.refusal = QStringLiteral("経度が数値ではありません。数値を入力してください。");
-    return save;
-  }
-  if (!platform::ReadSingle(in.latitude)) {
-    save.refusal = QStringLiteral("緯度が数値ではありません。数値を入力してください。");
-    return save;
-  }
+  save.refusal = platform::CoordinateRefusal(in.longitude, in.latitude);
+  if (!save.refusal.isEmpty()) return save;
   const auto red = platform::ReadInt16(in.moonRed);
   const auto yellow = platform::ReadInt16(in.moonYellow);
   const auto green = platform::ReadInt16(in.moonGreen);

@@ -67,12 +67,6 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& text, in
   return t;
 }
 
-// The message for a coordinate box whose text does not read as a number; empty when both read.
-QString refusal(const QString& longitude, const QString& latitude) {
-  if (!platform::ReadNumber(longitude)) return QStringLiteral("経度が数値ではありません。数値を入力してください。");
-  if (!platform::ReadNumber(latitude)) return QStringLiteral("緯度が数値ではありません。数値を入力してください。");
-  return {};
-}
 
 }  // namespace
 
@@ -166,7 +160,7 @@ void Form100::Combo1_Click() {
 
 void Form100::Command1_Click() {
   // A coordinate that does not read as a number would leave the panel on a place nobody chose.
-  const QString message = refusal(Text3->text(), Text2->text());
+  const QString message = platform::CoordinateRefusal(Text3->text(), Text2->text());
   if (!message.isEmpty()) {
     platform::ShowMessage(message, QStringLiteral("設定"));
     return;

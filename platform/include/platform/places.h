@@ -28,4 +28,8 @@ std::span<const ObservingPlace> OfferedPlaces();
 // The row of exactly that name among `rows`, if there is one.
 std::optional<ObservingPlace> FindObservingPlace(const QString& name, std::span<const ObservingPlace> rows);
 
+// The Japanese message refusing a longitude or latitude box whose text does not read as a
+// number in single precision (the longitude named first); empty when both read.
+QString CoordinateRefusal(const QString& longitude, const QString& latitude);
+
 }  // namespace platform
