@@ -212,6 +212,14 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   return t;
 }
 
+void FitTextBoxFont(QLineEdit* box, const QString& widest) {
+  QFont font = box->font();
+  const int room = box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  box->setFont(font);
+}
+
 Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height, const QFont& captionFont, const QColor& captionColour, const QColor& back) {
   auto* f = new Frame(caption, parent);

@@ -1,6 +1,7 @@
 #include "moonlive/placedialog.h"
 
 #include "platform/basic.h"
+#include "platform/controls.h"
 #include "platform/look.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -53,17 +54,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
-  auto* t = new QLineEdit(text, parent);
-  t->setObjectName(name);
-  t->setFont(gothic(12));
-  t->setTextMargins(0, 0, 0, 0);
-  t->setCursorPosition(0);
-  // A text written by the program shows from its first character, as a text box does;
-  // while the user types, the cursor stays where it is.
-  QObject::connect(t, &QLineEdit::textChanged, t, [t] {
-    if (!t->hasFocus()) t->setCursorPosition(0);
-  });
-  platform::PlaceTwips(t, left, top, width, height);
+  QLineEdit* t = platform::MakeTextBox(parent, name, left, top, width, height, gothic(12));
+  t->setText(text);
+  platform::FitTextBoxFont(t, text);
   return t;
 }
 
@@ -117,8 +110,8 @@ void Form100::build() {
 
   Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("現在地の設定"), 15, 60, 1710, 255, gothic(11.25, true));
   Label4 = makeLabel(this, QStringLiteral("Label4"),
-                     QStringLiteral("一覧にない場所は、直接入力して設定完了を押せば保存されます。"), 1725, 45, 2910, 510,
-                     gothic(9.75));
+                     QStringLiteral("一覧にない場所は、直接入力して設定完了を押せば保存されます。"), 1725, 45,
+                     4590 - 1725, 510, gothic(9.75));  // kept inside the window, so that it wraps whole
   Label4->setWordWrap(true);
   Label1_0 = makeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("経度"), 510, 585, 630, 300, gothic(11.25));
   Text3 = makeBox(this, QStringLiteral("Text3"), QStringLiteral("135.29"), 1050, 540, 840, 345);

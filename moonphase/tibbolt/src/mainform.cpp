@@ -67,16 +67,6 @@ Label* label(QWidget* parent, const QString& caption, int l, int t, int w, int h
   return l_;
 }
 
-// The IPA faces are wider than the faces the window was laid out for: a box whose widest
-// expected text would not fit gets a smaller size of its font.
-void fitText(QLineEdit* box, const QString& widest) {
-  QFont font = box->font();
-  const int room = box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-  box->setFont(font);
-}
-
 Label* swatch(QWidget* parent, const QString& name, int l, int t, const QColor& colour) {
   return platform::MakeLabel(parent, name, QString(), l, t, 345, 165, pgothic(9), colour);
 }
@@ -175,7 +165,7 @@ void Form月相::buildGrid() {
     dayBoxes_[static_cast<std::size_t>(k - 1)] =
         textBox(dayParent, dayBoxName(k), dayLeft, dayTop, 360, 240, pgothic(14.25, true), false, kBack, Qt::black,
                 Qt::AlignCenter);
-    fitText(dayBoxes_[static_cast<std::size_t>(k - 1)], QStringLiteral("30"));
+    platform::FitTextBoxFont(dayBoxes_[static_cast<std::size_t>(k - 1)], QStringLiteral("30"));
     PictureBox* picture = platform::MakePictureBox(cell, cellPictureName(k), 105, 360, 675, 690, Qt::black);
     cellPictures_[static_cast<std::size_t>(k - 1)] = picture;
   }
@@ -203,7 +193,7 @@ void Form月相::buildLeftPanel() {
   label(this, QStringLiteral(":"), 570, 1470, 105, 255, time);
   Text51 = textBox(this, QStringLiteral("Text51"), 675, 1485, 330, 255, time, false, kBack, kBlue);
   for (auto [box, widest] : {std::pair{Text52, "0000"}, {Text2, "12"}, {Text6, "31"}, {Text50, "23"}, {Text51, "59"}})
-    fitText(box, QLatin1String(widest));
+    platform::FitTextBoxFont(box, QLatin1String(widest));
 
   Command2 = platform::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("先月"), 0, 1770, 645, 255, button, kBack);
   Command3 = platform::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("来月"), 630, 1770, 630, 255, button, kBack);

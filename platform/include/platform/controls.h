@@ -135,6 +135,10 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, i
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            const QColor& back);
 
+// The IPA faces are wider than the faces the windows were laid out for: a text box whose
+// widest expected text would not fit gets a smaller size of its font.
+void FitTextBoxFont(QLineEdit* box, const QString& widest);
+
 // Puts a window of that client size in twips in the middle of the screen, fixed in size.
 void FixAndCentre(QWidget* window, int width, int height);
 
