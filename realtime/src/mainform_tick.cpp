@@ -17,10 +17,6 @@ namespace orrindel {
 
 namespace {
 
-TickMoment MomentOf(const platform::CivilTime& t) {
-  return {t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond};
-}
-
 // Stored pictures are drawn once and then shared; a display that already shows the
 // picture is left alone. The store outlives the application (pixmaps must not be freed
 // after it), so it is never taken down.
@@ -64,7 +60,7 @@ void MainForm::Timer4_Timer() {
     Timer2.setEnabled(true);
     Timer3.setEnabled(true);
     moonAge = age;
-    searchEndedAt = MomentOf(now);
+    searchEndedAt = now;
   }
   Text22->setText(platform::FormatQMask(age, "0.000000000"));
 }
@@ -73,7 +69,7 @@ TickInput MainForm::RealTimeTickInput() const {
   namespace st = platform::settings;
   TickInput in;
   in.mode = TickMode::kRealTime;
-  in.moment = MomentOf(platform::Clock::now());
+  in.moment = platform::Clock::now();
   TickSettings& s = in.settings;
   s.oukei = st::ReadSingle(QStringLiteral("oukei"));
   s.ido = st::ReadSingle(QStringLiteral("ido"));

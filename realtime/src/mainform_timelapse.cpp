@@ -37,8 +37,7 @@ void MainForm::ConnectTimeLapse() {
 }
 
 void MainForm::Timer2_Timer() {
-  if (const auto read = TimeLapseFields->moment())
-    lastLapseMoment = TickMoment{read->year, read->month, read->day, read->hour, read->minute, read->second, 0};
+  if (const auto read = TimeLapseFields->moment()) lastLapseMoment = *read;
   if (!lastLapseMoment) return;  // nothing readable yet: the window keeps what it shows
   // The settings as the real-time tick reads them; the moment is the fields' and the moon
   // age is left alone.

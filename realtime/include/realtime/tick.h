@@ -4,6 +4,8 @@
 // the moon age of the new-moon search. The window only writes the result into its controls.
 // A field that holds no value in the result keeps what it shows.
 
+#include "platform/clock.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,16 +17,9 @@ namespace orrindel {
 // differ in precision, in the first Julian day's form and in what they leave alone.
 enum class TickMode { kRealTime, kTimeLapse };
 
-// A civil date and Japan time. millisecond only enters the hundred divisions of the day.
-struct TickMoment {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int millisecond = 0;
-};
+// A civil date and Japan time, as the clock gives it. millisecond only enters the hundred
+// divisions of the day.
+using TickMoment = platform::CivilTime;
 
 // The settings a tick reads, already converted by their readers (a text that is no number
 // has become its first-run default).
