@@ -19,4 +19,10 @@ double IlluminatedPercent(double sunLongitude, double moonLongitude) {
   return (1 - std::cos(kDeg * d)) / 2 * 100;
 }
 
+double IlluminatedPercentOfDifference(double moonLongitude, double sunLongitude) {
+  double d = moonLongitude - sunLongitude;
+  if (d <= 0) d += 360;
+  return (1 - std::cos(kDeg * d)) / 2 * 100;
+}
+
 }  // namespace engine

@@ -1,9 +1,6 @@
 #include "engine/newmoonsearch.h"
 
 #include "engine/moon.h"
-#include "engine/timebase.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -15,11 +12,7 @@ bool NewMoonSearchStep(NewMoonSearch& search, double T, SolarLongitudeOf solarLo
   if (search.p < 0.1) search.s += 5e-9;
   if (search.p < 0.01) search.s += 1e-13;
   const double tb = T - search.s;
-  const double m = MoonLongitude(tb);
-  const double l = solarLongitude(tb);
-  double d = m - l;
-  if (d <= 0) d += 360;
-  search.p = (1 - std::cos(kDeg * d)) / 2 * 100;
+  search.p = IlluminatedPercentOfDifference(MoonLongitude(tb), solarLongitude(tb));
   search.done = search.p < 0.0005;
   return search.done;
 }

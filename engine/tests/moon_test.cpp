@@ -41,6 +41,7 @@ TEST(Moon, IlluminatedPercent) {
   for (const auto& c : cases) {
     EXPECT_NEAR(IlluminatedPercent(c.sun, c.moon), c.expected, 1e-5) << c.name;
     EXPECT_EQ(MoonIlluminationPercent(c.sun, c.moon), IlluminatedPercent(c.sun, c.moon)) << c.name;
+    EXPECT_NEAR(IlluminatedPercentOfDifference(c.moon, c.sun), c.expected, 1e-5) << c.name;
   }
 }
 

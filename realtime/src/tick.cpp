@@ -35,13 +35,6 @@ std::string IntString(long long x) { return platform::IntText(x); }
 // The year handed to the year tables: a negative year folded into 1 to 60.
 int FoldedYear(int year) { return year < 0 ? year % 60 + 60 : year; }
 
-// Percentage of the lit disc from the moon's and the sun's longitudes.
-double LitPercent(double moon, double sun) {
-  double d = moon - sun;
-  if (d <= 0) d += 360;
-  return (1 - std::cos(engine::kDeg * d)) / 2 * 100;
-}
-
 struct PhaseRow {
   double upTo;
   int picture;
@@ -255,11 +248,11 @@ TickView ComputeTick(const TickInput& in) {
   v.sunLongitudeText = Masked(L, "0.000000000000").value_or(std::string());
 
   // Moon: lit percentage, influence lamp, waxing or waning.
-  const double p1 = LitPercent(engine::MoonLongitude(T), L);
+  const double p1 = engine::IlluminatedPercentOfDifference(engine::MoonLongitude(T), L);
   v.illuminated = Masked(p1, "0.00000000000");
   v.influencePicture = MoonInfluence(p1, set.moonR, set.moonY, set.moonG);
   const double T2 = T + kWaxingOffset;
-  const double p2 = LitPercent(engine::MoonLongitude(T2), engine::SunApparentLongitude(T2));
+  const double p2 = engine::IlluminatedPercentOfDifference(engine::MoonLongitude(T2), engine::SunApparentLongitude(T2));
   if (p1 > p2) v.arrowPicture = 53;
   else if (p1 < p2) v.arrowPicture = 52;
 

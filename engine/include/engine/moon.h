@@ -15,6 +15,9 @@ double MoonParallax(double T);
 
 // Lit part of the disc in percent from the sun's and the moon's longitudes (degrees).
 double IlluminatedPercent(double sunLongitude, double moonLongitude);
+// The same as the hub's ticks and the new-moon search take it: the difference moon minus
+// sun, plus 360 when it is not above 0 (equal to the above but for the last bits).
+double IlluminatedPercentOfDifference(double moonLongitude, double sunLongitude);
 // The same, under the name the moon procedures carry.
 inline double MoonIlluminationPercent(double sunLongitude, double moonLongitude) {
   return IlluminatedPercent(sunLongitude, moonLongitude);
