@@ -1,0 +1,49 @@
+#include "pictures/picturefiles.h"
+
+#include <QDir>
+#include <QImageReader>
+
+#include <array>
+
+namespace pictures {
+
+namespace {
+
+// One row per file; each subsystem's drawing adds its files here.
+constexpr std::array<PictureFile, 0> kPictureFiles{};
+
+const PictureFile* find(const QString& name) {
+  for (const PictureFile& file : kPictureFiles) {
+    if (name == QString::fromUtf8(file.name)) return &file;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const PictureFile> PictureFiles() { return kPictureFiles; }
+
+QImage DrawPictureFile(const QString& name) {
+  const PictureFile* file = find(name);
+  return file ? file->draw(file->size) : QImage();
+}
+
+QImage LoadPictureFile(const QString& folder, const QString& name) {
+  // Folder and name joined by the path API: a name may begin with digits.
+  QImageReader reader(QDir(folder).filePath(name));
+  QImage image = reader.read();
+  if (!image.isNull()) return image;
+  return DrawPictureFile(name);
+}
+
+bool WritePictureFiles(const QString& folder) {
+  if (!QDir().mkpath(folder)) return false;
+  bool ok = true;
+  for (const PictureFile& file : kPictureFiles) {
+    const QImage image = file.draw(file.size).convertToFormat(QImage::Format_RGB32);
+    ok = image.save(QDir(folder).filePath(QString::fromUtf8(file.name)), "BMP") && ok;
+  }
+  return ok;
+}
+
+}  // namespace pictures
