@@ -184,6 +184,15 @@ void TimeFields::connectStep(QAbstractButton* button, TimeField field, int n) {
   connect(button, &QAbstractButton::clicked, this, [this, field, n] { step(field, n); });
 }
 
+void TimeFields::fill(const CivilTime& t) {
+  const auto two = [](int v) { return QString::fromStdString(FormatMask(v, "00")); };
+  const std::array<QString, kTimeFieldCount> texts = {
+      QString::number(t.year), QString::number(t.month), two(t.day),
+      two(t.hour),             two(t.minute),            two(t.second)};
+  for (int i = 0; i < kTimeFieldCount; ++i)
+    if (boxes_[i]) boxes_[i]->setText(texts[i]);
+}
+
 std::optional<std::int16_t> TimeFields::read(TimeField field) const {
   const QLineEdit* b = boxes_[index(field)];
   if (!b) return std::nullopt;

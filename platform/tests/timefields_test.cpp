@@ -162,6 +162,14 @@ TEST_F(TimeFieldsTest, MomentReadsSixteenBitWholeNumbers) {
   }
 }
 
+TEST_F(TimeFieldsTest, FillWritesTheMomentAsThePadsLoadIt) {
+  start("|||||");
+  fields_->fill(CivilTime{2024, 3, 5, 7, 8, 9, 0});
+  EXPECT_EQ(texts(), "2024|3|05|07|08|09");
+  fields_->fill(CivilTime{-660, 12, 31, 23, 59, 0, 0});
+  EXPECT_EQ(texts(), "-660|12|31|23|59|00");
+}
+
 // The other windows attach fewer boxes: the time pads have no second box, the
 // differentiation program a day box with its month box and no year.
 TEST(TimeFieldsSubsets, CarriesStopWhereTheBoxesEnd) {

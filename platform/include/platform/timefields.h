@@ -68,6 +68,11 @@ class TimeFields : public QObject {
   // tick can keep the last moment it could read.
   std::optional<CivilTime> moment() const;
 
+  // Writes a moment as the time pads load it: the year as it is, the month without a
+  // leading zero, the day, hour, minute and second in two digits. Each write runs its
+  // box's rule, which leaves such values as they are; absent boxes are skipped.
+  void fill(const CivilTime& t);
+
  private:
   std::array<QPointer<QLineEdit>, kTimeFieldCount> boxes_{};
   std::array<bool, kTimeFieldCount> ruled_{};
