@@ -6,7 +6,7 @@
 #include "platform/desktop.h"
 #include "realtime/form100.h"
 #include "realtime/pages.h"
-#include "realtime/weblinks.h"
+#include "hubpages/weblinks.h"
 
 namespace orrindel {
 

@@ -2,7 +2,7 @@
 
 #include "pagefixture.h"
 #include "platform/look.h"
-#include "realtime/weblinks.h"
+#include "hubpages/weblinks.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "realtime/weblinks.h"
+#include "hubpages/weblinks.h"
 
 #include "platform/desktop.h"
 #include "platform/settings.h"
