@@ -171,7 +171,8 @@ void drawMovements(QPainter& painter, const Frame& f, double start) {
   }
 }
 
-// The line between the year's first half, under 司天, and its second, under 在泉.
+// The line between the year's first half, under 司天, and its second, under 在泉; the two
+// names beside the heaven qi's place at the top and the earth qi's at the bottom.
 void drawSeparator(QPainter& painter, const Frame& f, double start) {
   const QColor colour(0xFF, 0xC8, 0x40);
   painter.setPen(QPen(colour, std::max(1.0, f.pixels(30)), Qt::DashLine));
@@ -179,9 +180,9 @@ void drawSeparator(QPainter& painter, const Frame& f, double start) {
   painter.drawLine(f.at(start + 180, kMovementRingRadius), f.at(start + 180, kHostQiRingRadius));
   painter.setFont(pixelFont(QStringLiteral("IPAPGothic"), f.pixels(175), true));
   painter.setPen(colour);
-  // Each name sits in the middle of its half: 司天 over the first three steps, 在泉 over the last.
-  centredText(painter, f.at(start + 90, 1720), QStringLiteral("司天"), f.pixels(175));
-  centredText(painter, f.at(start + 270, 1790), QStringLiteral("在泉"), f.pixels(175));
+  const auto twips = [&](double x, double y) { return QPointF(f.box.left() + x * f.sx, f.box.top() + y * f.sy); };
+  centredText(painter, twips(2760, 1950), QStringLiteral("司天"), f.pixels(175));
+  centredText(painter, twips(4440, 5530), QStringLiteral("在泉"), f.pixels(175));
 }
 
 }  // namespace

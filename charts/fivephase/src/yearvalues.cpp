@@ -1,9 +1,11 @@
 #include "fivephase/yearvalues.h"
 
+#include "chartcommon/charttick.h"
 #include "engine/movementqi.h"
-#include "engine/sun.h"
 #include "engine/years.h"
 #include "movementqi/relation.h"
+
+#include <limits>
 
 namespace fivephase {
 
@@ -23,12 +25,18 @@ YearValues ComputeYearValues(const Edition& edition, int year, double longitude,
   return v;
 }
 
+double LongitudeAtTurnOfYear(int year, int month) {
+  if (month <= 2 || year == std::numeric_limits<int>::max()) return LongitudeAtYearStart(year);
+  return LongitudeAtYearStart(year + 1);
+}
+
 int YearInRange(int year) { return year < 0 ? year % 60 + 60 : year; }
 
 double LongitudeAtYearStart(int year) {
-  // The engine leaves the year before in its argument; the caller's year stays as it was.
-  double shifted = year;
-  return engine::SunLongitudeAtYearStart(shifted);
+  // The tick's own calendar: the Julian day of the chart tick, whose Gregorian correction holds
+  // for every year, so that L at 00:00 on 1 January is the year start itself in any year and
+  // the qi year never steps back in early January before 1583.
+  return charts::ChartLongitude(platform::CivilTime{year, 1, 1, 0, 0, 0, 0});
 }
 
 }  // namespace fivephase

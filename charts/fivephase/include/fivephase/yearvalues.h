@@ -36,7 +36,14 @@ YearValues ComputeYearValues(const Edition& edition, int year, double longitude,
 // taking the sign of the year (-1 gives 59, -60 gives 60); other years as they are.
 int YearInRange(int year);
 
-// The sun's longitude at 00:00 Japan time on 1 January of the year.
+// The sun's longitude at 00:00 Japan time on 1 January of the year, by the chart tick's
+// calendar (engine::SunLongitudeAtYearStart gives the same from 1584 on).
 double LongitudeAtYearStart(int year);
+
+// The year start a moment of that civil year and month is compared with: the 1 January that
+// opened the civil year in January and February, the one that closes it from March on. So the
+// qi year turns at the boundary only: L stays below the year start until 31 December ends,
+// however the length of the year leaves the sun on 1 January.
+double LongitudeAtTurnOfYear(int year, int month);
 
 }  // namespace fivephase
