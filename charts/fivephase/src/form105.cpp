@@ -176,6 +176,7 @@ void Form105::buildTop() {
                                        510, 1935, 255, pgothic(9.75), kBlack, kWhite,
                                        Qt::AlignRight | Qt::AlignVCenter);
   caption->setToolTip(QStringLiteral("歳運と司天の関係を示す。すなわち、気候への影響の度合い。"));
+  caption->setTransparent(true);
 }
 
 void Form105::buildPanels() {
