@@ -93,6 +93,9 @@ void Form1::build() {
     platform::SetBackColor(box, Qt::black);
     platform::SetForeColor(box, Qt::white);
     box->setFrame(false);
+    // Not focused when the window opens, so that a number too long for its box shows its
+    // leading digits.
+    box->setFocusPolicy(Qt::ClickFocus);
     return box;
   };
   Label1_2 = label(QStringLiteral("Label1(2)"), QStringLiteral("輝面比"), 240, 570);

@@ -87,8 +87,9 @@ void Form100::build() {
   };
 
   Label3_0 = label(QStringLiteral("Label3(0)"), QStringLiteral("現在地の設定"), 105, 60, 1485, 255, pgothic(11.25, true));
+  // Kept a little inside the window's right edge, so that its wrapped lines show whole.
   Label4 = label(QStringLiteral("Label4"), QStringLiteral("一覧にない場所は、直接入力して設定完了を押せば保存されます。"),
-                 1725, 45, 2910, 510, pgothic(9.75));
+                 1725, 45, 2910 - 75, 510, pgothic(9.75));
   Label4->setWordWrap(true);
   Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1_0 = label(QStringLiteral("Label1(0)"), QStringLiteral("経度"), 510, 585, 630, 300, pgothic(11.25));
