@@ -18,11 +18,6 @@ namespace {
 
 namespace st = platform::settings;
 
-Form100*& loaded() {
-  static Form100* f = nullptr;
-  return f;
-}
-
 const QColor kBack = platform::VbColor(0xE0E0E0);
 
 QFont pgothic(double points, bool bold = false) {
@@ -31,30 +26,10 @@ QFont pgothic(double points, bool bold = false) {
 
 }  // namespace
 
-Form100& Form100::Get() {
-  if (!loaded()) {
-    loaded() = new Form100;
-    loaded()->Form_Load();
-  }
-  return *loaded();
-}
-
-Form100* Form100::IfLoaded() { return loaded(); }
-
-void Form100::ShowSettings() {
-  Form100& f = Get();
-  f.show();
-  f.raise();
-  f.activateWindow();
-}
-
-void Form100::Unload() {
-  if (Form100* f = loaded()) {
-    loaded() = nullptr;
-    f->hide();
-    f->deleteLater();
-  }
-}
+Form100& Form100::Get() { return Loaded::Get(); }
+Form100* Form100::IfLoaded() { return Loaded::IfLoaded(); }
+void Form100::ShowSettings() { Loaded::Show(); }
+void Form100::Unload() { Loaded::Unload(); }
 
 Form100::Form100() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Form100"));
@@ -64,9 +39,7 @@ Form100::Form100() : QWidget(nullptr) {
   build();
 }
 
-Form100::~Form100() {
-  if (loaded() == this) loaded() = nullptr;
-}
+Form100::~Form100() { Loaded::Forget(this); }
 
 void Form100::build() {
   platform::FixAndCentre(this, 4635, 3420);

@@ -15,41 +15,16 @@ namespace {
 using platform::SpinButton;
 using platform::TimeField;
 
-Form3*& loaded() {
-  static Form3* f = nullptr;
-  return f;
-}
-
 QFont pgothic(double points, bool bold = false) {
   return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold);
 }
 
 }  // namespace
 
-Form3& Form3::Get() {
-  if (!loaded()) {
-    loaded() = new Form3;
-    loaded()->Form_Load();
-  }
-  return *loaded();
-}
-
-Form3* Form3::IfLoaded() { return loaded(); }
-
-void Form3::ShowPad() {
-  Form3& f = Get();
-  f.show();
-  f.raise();
-  f.activateWindow();
-}
-
-void Form3::Unload() {
-  if (Form3* f = loaded()) {
-    loaded() = nullptr;
-    f->hide();
-    f->deleteLater();
-  }
-}
+Form3& Form3::Get() { return Loaded::Get(); }
+Form3* Form3::IfLoaded() { return Loaded::IfLoaded(); }
+void Form3::ShowPad() { Loaded::Show(); }
+void Form3::Unload() { Loaded::Unload(); }
 
 Form3::Form3() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Form3"));
@@ -59,9 +34,7 @@ Form3::Form3() : QWidget(nullptr) {
   build();
 }
 
-Form3::~Form3() {
-  if (loaded() == this) loaded() = nullptr;
-}
+Form3::~Form3() { Loaded::Forget(this); }
 
 void Form3::build() {
   platform::FixAndCentre(this, 5535, 1035);
@@ -89,26 +62,40 @@ void Form3::build() {
                                back);
   Command15 = spin(QStringLiteral("Command15"), up, 645, 75);
   Command16 = spin(QStringLiteral("Command16"), down, 645, 255);
-  Text2 = box(QStringLiteral("Text2"), 825, 765, QStringLiteral("2024"));
-  Command13 = spin(QStringLiteral("Command13"), up, 1590, 75);
-  Command14 = spin(QStringLiteral("Command14"), down, 1590, 255);
-  unit(QStringLiteral("Label3(0)"), QStringLiteral("年"), 1770, 195);
-  Text4 = box(QStringLiteral("Text4"), 2055, 435, QStringLiteral("12"));
-  Command17 = spin(QStringLiteral("Command17"), up, 2475, 75);
-  Command18 = spin(QStringLiteral("Command18"), down, 2475, 255);
-  unit(QStringLiteral("Label3(6)"), QStringLiteral("月"), 2640, 195);
-  Text5 = box(QStringLiteral("Text5"), 2880, 450, QStringLiteral("30"));
-  Command19 = spin(QStringLiteral("Command19"), up, 3315, 75);
-  Command20 = spin(QStringLiteral("Command20"), down, 3315, 255);
-  unit(QStringLiteral("Label3(2)"), QStringLiteral("日"), 3495, 210);
-  Text6 = box(QStringLiteral("Text6"), 3705, 435, QStringLiteral("23"));
-  Command21 = spin(QStringLiteral("Command21"), up, 4125, 75);
-  Command22 = spin(QStringLiteral("Command22"), down, 4125, 255);
-  unit(QStringLiteral("Label3(3)"), QStringLiteral("時"), 4305, 195);
-  Text7 = box(QStringLiteral("Text7"), 4530, 435, QStringLiteral("59"));
-  Command23 = spin(QStringLiteral("Command23"), up, 4950, 75);
-  Command24 = spin(QStringLiteral("Command24"), down, 4950, 255);
-  unit(QStringLiteral("Label3(7)"), QStringLiteral("分"), 5130, 210);
+
+  // Each field with its ▲/▼ pair to its right and its unit after them.
+  struct Group {
+    QLineEdit* Form3::*box;
+    const char* name;
+    int left, width;
+    const char* widest;
+    platform::SpinButton* Form3::*up;
+    const char* upName;
+    platform::SpinButton* Form3::*down;
+    const char* downName;
+    int spinLeft;
+    const char* unit;
+    const char* unitName;
+    int unitLeft, unitTop;
+  };
+  const Group groups[] = {
+      {&Form3::Text2, "Text2", 825, 765, "2024",
+        &Form3::Command13, "Command13", &Form3::Command14, "Command14", 1590, "年", "Label3(0)", 1770, 195},
+      {&Form3::Text4, "Text4", 2055, 435, "12",
+        &Form3::Command17, "Command17", &Form3::Command18, "Command18", 2475, "月", "Label3(6)", 2640, 195},
+      {&Form3::Text5, "Text5", 2880, 450, "30",
+        &Form3::Command19, "Command19", &Form3::Command20, "Command20", 3315, "日", "Label3(2)", 3495, 210},
+      {&Form3::Text6, "Text6", 3705, 435, "23",
+        &Form3::Command21, "Command21", &Form3::Command22, "Command22", 4125, "時", "Label3(3)", 4305, 195},
+      {&Form3::Text7, "Text7", 4530, 435, "59",
+        &Form3::Command23, "Command23", &Form3::Command24, "Command24", 4950, "分", "Label3(7)", 5130, 210},
+  };
+  for (const Group& g : groups) {
+    this->*g.box = box(QLatin1String(g.name), g.left, g.width, QLatin1String(g.widest));
+    this->*g.up = spin(QLatin1String(g.upName), up, g.spinLeft, 75);
+    this->*g.down = spin(QLatin1String(g.downName), down, g.spinLeft, 255);
+    unit(QLatin1String(g.unitName), QString::fromUtf8(g.unit), g.unitLeft, g.unitTop);
+  }
 
   const QFont buttonFont = QApplication::font();
   Command2 = platform::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("自動"), 210, 615, 1215, 300,

@@ -195,7 +195,7 @@ TEST_F(Form1Test, AutomaticSteppingShowsRealDatesOnly) {
       {"28 February of a leap year", {"2024", "2", "28", "12", "00"}, true,
        {{"2024", "2", "29", "12", "00"}, {"2024", "3", "1", "12", "00"}},
        {{2024, 2, 29, 0, 0, 0}, {2024, 3, 1, 0, 0, 0}}},
-      {"30 February typed, read as 1 March", {"2023", "2", "30", "12", "00"}, true,
+      {"30 February typed, read as 2 March", {"2023", "2", "30", "12", "00"}, true,
        {{"2023", "3", "3", "12", "00"}},
        {{2023, 3, 3, 0, 0, 0}}},
       {"23 o'clock by hour", {"2024", "12", "31", "23", "45"}, false,

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/loadonuse.h"
 
 namespace moon {
 
@@ -61,6 +62,8 @@ class Form100 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  using Loaded = platform::LoadOnUse<Form100>;
+  friend Loaded;
   Form100();
   void build();
 };

@@ -8,6 +8,7 @@
 #include "moon/readout.h"
 #include "moon/stepping.h"
 #include "platform/controls.h"
+#include "platform/loadonuse.h"
 #include "platform/timefields.h"
 
 #include <QCheckBox>
@@ -90,6 +91,8 @@ class Form3 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  using Loaded = platform::LoadOnUse<Form3>;
+  friend Loaded;
   Form3();
   void build();
   // A ▲/▼ button: the field stepped (its rule carries), then the moon window redraws the date.
