@@ -178,12 +178,10 @@ std::optional<Moment> Form3::moment() const {
 }
 
 std::optional<PadStep> Form3::date() const {
-  const auto year = platform::ReadInt32(Text2->text());
-  const auto month = fields->read(TimeField::Month);
-  const auto day = fields->read(TimeField::Day);
-  const auto hour = fields->read(TimeField::Hour);
-  if (!year || !month || !day || !hour) return std::nullopt;
-  return PadStep{*year, *month, *day, *hour};
+  const auto m = moment();
+  const auto year = m ? platform::ToInt32(m->year) : std::nullopt;
+  if (!year) return std::nullopt;
+  return PadStep{*year, static_cast<int>(m->month), static_cast<int>(m->day), static_cast<int>(m->hour)};
 }
 
 void Form3::writeDate(const PadStep& step, bool withHour) {
