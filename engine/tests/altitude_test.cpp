@@ -113,6 +113,32 @@ TEST(AltitudeFrame, PlainSiderealSumIsNineDaysShorter) {
   }
 }
 
+// The observer's latitude in the parallax correction changes the moon's frame from step 13
+// on, by (cos 35.7 - cos phi) sin p in y, and leaves the sun's frame alone.
+TEST(AltitudeFrame, ParallaxCorrectionCanTakeTheObserversLatitude) {
+  const double T = JulianCenturies(JulianDay0(2024, 1, 1), 9, 0, 0);
+  const auto run = [T](Body body, const Observer& at, ParallaxLatitude latitude) {
+    return RunAltitudeFrame(body, body == Body::kSun ? SunPlace(T) : MoonPlace(T), T, 9, 0, 0, at,
+                            SiderealForm::kPlain, latitude);
+  };
+  const AltitudeFrame fixed = run(Body::kMoon, kKobe, ParallaxLatitude::kFixed);
+  const AltitudeFrame own = run(Body::kMoon, kKobe, ParallaxLatitude::kObserver);
+  EXPECT_EQ(own.H, fixed.H);
+  EXPECT_EQ(own.x, fixed.x);
+  const double shortPi = 3.14159265 / 180;
+  const double sinP = std::sin(MoonPlace(T).parallax * shortPi);
+  EXPECT_NEAR(own.y - fixed.y, (std::cos(35.7 * shortPi) - std::cos(34.39 * shortPi)) * sinP, 1e-15);
+  EXPECT_NE(own.apparent, fixed.apparent);
+  EXPECT_NEAR(own.apparent, fixed.apparent, 0.05);
+
+  // At latitude 35.7 the two forms are one.
+  const Observer tokyo{139.8, 35.7};
+  EXPECT_EQ(run(Body::kMoon, tokyo, ParallaxLatitude::kObserver).apparent,
+            run(Body::kMoon, tokyo, ParallaxLatitude::kFixed).apparent);
+  EXPECT_EQ(run(Body::kSun, kKobe, ParallaxLatitude::kObserver).apparent,
+            run(Body::kSun, kKobe, ParallaxLatitude::kFixed).apparent);
+}
+
 TEST(AltitudeFrame, FiniteEverywhereIncludingThePoles) {
   const double latitudes[] = {-90, -89.999, -34.39, 0, 34.39, 89.999, 90};
   for (double latitude : latitudes) {
