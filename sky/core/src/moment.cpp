@@ -13,23 +13,17 @@ std::optional<int> JapanHour(int zoneHour, int zone) {
 std::optional<SkyMoment> FieldMoment(int year, int month, int day, int hour, int minute, int zone) {
   const std::optional<int> h = JapanHour(hour, zone);
   if (!h) return std::nullopt;
-  return SkyMoment{year, month, day, *h, minute, 0};
+  return SkyMoment{year, month, day, *h, minute, 0, 0};
 }
 
 std::optional<LiveReading> LiveMoment(const platform::CivilTime& jst, int zone) {
   const std::optional<int> shift = JapanHour(0, zone);
   if (!shift) return std::nullopt;
   LiveReading r;
-  r.moment = {jst.year, jst.month, jst.day, jst.hour, jst.minute, jst.second};
+  r.moment = jst;
   // The zone's own time: the clock's Japan time moved back by the zone rule's hour, by the
   // calendar, so that the day, the month and the year turn where they really do.
-  const platform::CivilTime local =
-      platform::Clock::fromJst(platform::Clock::toJst(jst).addSecs(-3600LL * *shift));
-  r.year = local.year;
-  r.month = local.month;
-  r.day = local.day;
-  r.hour = local.hour;
-  r.minute = local.minute;
+  r.fields = platform::Clock::fromJst(platform::Clock::toJst(jst).addSecs(-3600LL * *shift));
   return r;
 }
 

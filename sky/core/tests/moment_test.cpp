@@ -82,16 +82,15 @@ TEST(SkyZone, LiveFieldsShowTheZonesTime) {
   for (const Case& c : cases) {
     const std::optional<LiveReading> r = LiveMoment(c.jst, c.zone);
     ASSERT_TRUE(r) << c.name;
-    EXPECT_EQ(r->year, c.year) << c.name;
-    EXPECT_EQ(r->month, c.month) << c.name;
-    EXPECT_EQ(r->day, c.day) << c.name;
-    EXPECT_EQ(r->hour, c.hour) << c.name;
-    EXPECT_EQ(r->minute, c.minute) << c.name;
+    const SkyMoment& f = r->fields;
+    EXPECT_EQ((std::array{f.year, f.month, f.day, f.hour, f.minute}),
+              (std::array{c.year, c.month, c.day, c.hour, c.minute}))
+        << c.name;
     const SkyMoment& m = r->moment;
     EXPECT_EQ((std::array{m.year, m.month, m.day, m.hour, m.minute, m.second}),
               (std::array{c.jst.year, c.jst.month, c.jst.day, c.jst.hour, c.jst.minute, c.jst.second}))
         << c.name;
-    std::optional<SkyMoment> back = FieldMoment(r->year, r->month, r->day, r->hour, r->minute, c.zone);
+    std::optional<SkyMoment> back = FieldMoment(f.year, f.month, f.day, f.hour, f.minute, c.zone);
     ASSERT_TRUE(back) << c.name;
     back->second = c.jst.second;
     EXPECT_NEAR(TickTimeOf(*back).T, TickTimeOf(m).T, 1e-15) << c.name;

@@ -182,5 +182,25 @@ TEST(SkyTick, PolesAndOddLatitudesStayFinite) {
   }
 }
 
+// The year field reaches from -32768 to 32767 by its buttons: every text is still a number,
+// every declination within the poles and the year row one of the sixty.
+TEST(SkyTick, FarYearsStayFinite) {
+  for (int year : {-32768, -4000, -1, 0, 1582, 1583, 4000, 32767}) {
+    const SkyTickView v = ComputeSkyTick(Input({year, 1, 31, 20, 0, 0}, 35, "35"));
+    for (const std::string* t : {&v.sunLongitude, &v.sunRa, &v.sunDec, &v.sunAltitude, &v.sunAzimuth, &v.moonRa,
+                                 &v.moonDec, &v.moonAltitude, &v.moonAzimuth, &v.moonPercent, &v.poleStarRa,
+                                 &v.poleStarDec, &v.poleStarAltitude})
+      EXPECT_TRUE(platform::ReadNumber(*t)) << year << " " << *t;
+    for (const StarPlace& p : v.stars.entries) {
+      EXPECT_TRUE(std::isfinite(p.place.ra)) << year;
+      EXPECT_LE(std::abs(p.place.dec), 90) << year;
+      EXPECT_TRUE(std::isfinite(p.horizon.azimuth)) << year;
+    }
+    EXPECT_GE(v.yearRow, 0) << year;
+    EXPECT_LT(v.yearRow, 60) << year;
+    EXPECT_TRUE(v.phasePicture) << year;
+  }
+}
+
 }  // namespace
 }  // namespace sky

@@ -19,14 +19,8 @@ inline constexpr std::string_view kZoneRefusal = "時差は 8（中国）か 9�
 
 // The date and time of a tick, Japan Standard Time: a zone-8 hour has been moved on by the
 // zone rule. The hour may be 24 (23:xx in China); the day count carries it into the next day.
-struct SkyMoment {
-  int year = 1998;
-  int month = 1;
-  int day = 1;
-  int hour = 20;
-  int minute = 0;
-  int second = 0;
-};
+// The millisecond is not used.
+using SkyMoment = platform::CivilTime;
 
 // The zone rule: the Japan hour of an hour read in `zone` (8 adds one, 9 keeps it); none for
 // any other zone.
@@ -40,11 +34,7 @@ std::optional<SkyMoment> FieldMoment(int year, int month, int day, int hour, int
 // that exists (in China 23:xx on 28 February, not the 29th).
 struct LiveReading {
   SkyMoment moment;
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
+  SkyMoment fields;  // year, month, day, hour and minute in the zone's time; the second is not shown
 };
 // `jst` is the clock's Japan-time reading; none for an unknown zone.
 std::optional<LiveReading> LiveMoment(const platform::CivilTime& jst, int zone);
