@@ -39,6 +39,15 @@ double RefractionLadder(double x) {
   return x;
 }
 
+double RefractionLadderSingle(double x) {
+  for (const Rung& r : kLadder) {
+    const float edge = static_cast<float>(r.edge);
+    const float correction = static_cast<float>(r.minutes / 60 + r.seconds / 3600);
+    if (x >= edge) return x + correction;
+  }
+  return x;
+}
+
 BodyPlace SunPlace(double T) {
   BodyPlace p;
   p.lambda = SunApparentLongitude(T);

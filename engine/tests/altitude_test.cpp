@@ -179,5 +179,21 @@ TEST(RefractionLadder, Rungs) {
   for (const auto& c : cases) EXPECT_NEAR(RefractionLadder(c.x), c.expected, 1e-6) << c.name;
 }
 
+// The single-precision ladder picks its rung by the rounded edge and adds the rounded
+// correction: the same rungs as above, apart in the last digits only.
+TEST(RefractionLadder, SinglePrecisionRungs) {
+  const auto dms = [](double d, double m, double s) { return d + m / 60 + s / 3600; };
+  for (double x : {-0.6, -0.5, 0.6, 1.9, 3.0, 3.9, 45.0})
+    EXPECT_NEAR(RefractionLadderSingle(x), RefractionLadder(x), 1e-7) << x;
+  // 4 degrees minus 11'47", rounded to single precision, lies below the double edge: just
+  // under that edge the single ladder is on rung 5 already, the double ladder still on rung 4.
+  const double edge = dms(3, 48, 13);
+  const double singleEdge = static_cast<float>(edge);
+  ASSERT_LT(singleEdge, edge);
+  const double between = (edge + singleEdge) / 2;
+  EXPECT_DOUBLE_EQ(RefractionLadderSingle(between), between + static_cast<float>(dms(0, 11, 47)));
+  EXPECT_DOUBLE_EQ(RefractionLadder(between), (between + 14.0 / 60) + 27.0 / 3600);
+}
+
 }  // namespace
 }  // namespace engine

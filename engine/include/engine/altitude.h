@@ -105,5 +105,8 @@ double MoonAltitude(double year, double month, double day, double hour, double m
 // Refraction by five rungs of whole arc-seconds: x plus the correction of the highest rung whose
 // edge x reaches; below the lowest edge, x unchanged.
 double RefractionLadder(double x);
+// The same ladder with every edge and correction held in single precision, as the sky display
+// keeps them; the result differs from the above in the eighth digit at most.
+double RefractionLadderSingle(double x);
 
 }  // namespace engine
