@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -54,6 +55,16 @@ QString SaveSnapshot(QWidget* widget, const QString& name) {
   const QString path = QDir(QStringLiteral(ORRINDEL_SNAPSHOT_DIR)).filePath(name + ".png");
   widget->grab().save(path);
   return path;
+}
+
+void Click(QWidget* widget, const QPoint& at) {
+  const QPointF local(at);
+  QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
 }
 
 void ProcessEvents(int milliseconds) {
