@@ -199,14 +199,19 @@ std::optional<std::int16_t> TimeFields::read(TimeField field) const {
   return ReadInt16(b->text());
 }
 
-std::optional<CivilTime> TimeFields::moment() const {
+std::optional<CivilTime> TimeFields::moment() const { return readMoment(false); }
+
+std::optional<CivilTime> TimeFields::wholeMoment() const { return readMoment(true); }
+
+std::optional<CivilTime> TimeFields::readMoment(bool whole) const {
   std::array<int, kTimeFieldCount> v{};
   for (int i = 0; i < kTimeFieldCount; ++i) {
     const auto f = static_cast<TimeField>(i);
     if (f == TimeField::Second && !boxes_[i]) continue;
-    const auto whole = read(f);
-    if (!whole) return std::nullopt;
-    v[i] = *whole;
+    const auto value = read(f);
+    if (!value) return std::nullopt;
+    if (whole && ReadNumber(boxes_[i]->text()) != static_cast<double>(*value)) return std::nullopt;
+    v[i] = *value;
   }
   return CivilTime{v[0], v[1], v[2], v[3], v[4], v[5], 0};
 }

@@ -162,6 +162,25 @@ TEST_F(TimeFieldsTest, MomentReadsSixteenBitWholeNumbers) {
   }
 }
 
+TEST_F(TimeFieldsTest, WholeMomentRefusesFractions) {
+  start("2024|05|09|14|03|00");  // leading zeros name whole numbers
+  const auto m = fields_->wholeMoment();
+  ASSERT_TRUE(m);
+  EXPECT_EQ((std::array{m->year, m->month, m->day, m->hour, m->minute, m->second}),
+            (std::array{2024, 5, 9, 14, 3, 0}));
+  start("-660|2|30|23|1E1|0");
+  ASSERT_TRUE(fields_->wholeMoment());
+  EXPECT_EQ(fields_->wholeMoment()->minute, 10);
+
+  for (const char* texts : {"2024|5|9.5|14|3|0", "2024|5|9|14.5|3|0", "2024|5|9|14|3|0.25", "2024.5|5|9|14|3|0",
+                            "2024|5|9|abc|3|0", "2024|5|9|14||0", "40000|5|9|14|3|0"}) {
+    start(texts);
+    EXPECT_FALSE(fields_->wholeMoment()) << texts;
+  }
+  start("2024|5|9|14.5|3|0");
+  EXPECT_TRUE(fields_->moment());  // the rounding reading still takes it
+}
+
 TEST_F(TimeFieldsTest, FillWritesTheMomentAsThePadsLoadIt) {
   start("|||||");
   fields_->fill(CivilTime{2024, 3, 5, 7, 8, 9, 0});

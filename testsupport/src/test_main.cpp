@@ -1,6 +1,7 @@
 // The main of every test program: Qt on the offscreen platform, the suite's style and
-// fonts, a settings store in a temporary folder, and recorders so that no test ever
-// shows a message box, starts a program or opens a browser.
+// fonts, a settings store and a data folder in temporary folders, and recorders so that
+// no test ever shows a message box, starts a program, opens a browser or writes to the
+// user's data folder.
 
 #include "testsupport/testsupport.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   app.setFont(platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   QTemporaryDir settingsDir;
   platform::settings::UseFolder(settingsDir.path());
+  testsupport::TempDataFolder dataFolder;
   platform::SetMessageSink(&testsupport::testWideMessages());
   platform::SetDesktop(&testsupport::testWideDesktop());
   return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
@@ -49,6 +50,19 @@ Recorders::~Recorders() {
 
 TempSettings::TempSettings() : previous_(platform::settings::Folder()) { platform::settings::UseFolder(dir_.path()); }
 TempSettings::~TempSettings() { platform::settings::UseFolder(previous_); }
+
+TempDataFolder::TempDataFolder()
+    : previous_(qgetenv("ORRINDEL_DATA_DIR")), hadPrevious_(qEnvironmentVariableIsSet("ORRINDEL_DATA_DIR")) {
+  qputenv("ORRINDEL_DATA_DIR", QFile::encodeName(dir_.path()));
+}
+
+TempDataFolder::~TempDataFolder() {
+  if (hadPrevious_) {
+    qputenv("ORRINDEL_DATA_DIR", previous_);
+  } else {
+    qunsetenv("ORRINDEL_DATA_DIR");
+  }
+}
 
 QString SaveSnapshot(QWidget* widget, const QString& name) {
   QDir().mkpath(QStringLiteral(ORRINDEL_SNAPSHOT_DIR));

@@ -67,6 +67,9 @@ class TimeFields : public QObject {
   // any other box is absent or any box does not read as a 16-bit whole number, so that a
   // tick can keep the last moment it could read.
   std::optional<CivilTime> moment() const;
+  // The same, read strictly: empty as well when a box holds a fraction (day 9.5, hour 14.5)
+  // rather than rounding it, for a window that takes only a moment the boxes plainly name.
+  std::optional<CivilTime> wholeMoment() const;
 
   // Writes a moment as the time pads load it: the year as it is, the month without a
   // leading zero, the day, hour, minute and second in two digits. Each write runs its
@@ -74,6 +77,8 @@ class TimeFields : public QObject {
   void fill(const CivilTime& t);
 
  private:
+  std::optional<CivilTime> readMoment(bool whole) const;
+
   std::array<QPointer<QLineEdit>, kTimeFieldCount> boxes_{};
   std::array<bool, kTimeFieldCount> ruled_{};
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 // What every test program shares: a QApplication on the offscreen platform, a settings
-// store in a temporary folder, recorders in place of message boxes and the desktop,
-// a fixed clock, and snapshots of windows.
+// store and a data folder in temporary folders, recorders in place of message boxes and
+// the desktop, a fixed clock, and snapshots of windows.
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -60,6 +60,21 @@ class TempSettings {
  private:
   QTemporaryDir dir_;
   QString previous_;
+};
+
+// A fresh, empty data folder for the record files (ORRINDEL_DATA_DIR) for the life of
+// the object. Every test program starts with one of its own, so no test writes to the
+// user's data folder.
+class TempDataFolder {
+ public:
+  TempDataFolder();
+  ~TempDataFolder();
+  QString folder() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray previous_;
+  bool hadPrevious_ = false;
 };
 
 // Fixes the clock (Japan time) for the life of the object.
