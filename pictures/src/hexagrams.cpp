@@ -23,8 +23,6 @@ constexpr double kGlyphsInner = 200;
 constexpr double kTermsInner = 167;
 constexpr double kPalaceCircle = 161;
 
-const QColor kInk(0x24, 0x1E, 0x1A);
-const QColor kRule(0x50, 0x40, 0x30);
 const QColor kField = QColor::fromRgb(0x000080);  // the window's dark blue
 
 QPointF designCentre() { return {3920.0 / 15.0, 3890.0 / 15.0}; }
@@ -89,22 +87,7 @@ void drawHexagramRing(QPainter& p, const QPointF& c) {
 }
 
 void drawTermRing(QPainter& p, const QPointF& c) {
-  const auto& names = SolarTermNames();
-  for (int k = 0; k < 24; ++k) {
-    const double from = 15.0 * k;
-    p.setPen(Qt::NoPen);
-    p.setBrush(SeasonTint(from + 7.5));
-    p.drawPath(RingSector(c, kTermsInner, kGlyphsInner, from, from + 15.0));
-  }
-  for (int k = 0; k < 24; ++k) {
-    const double from = 15.0 * k;
-    const bool major = k % 3 == 0;
-    p.setPen(QPen(kRule, major ? 1.5 : 0.7));
-    p.drawLine(AtLongitude(c, kTermsInner, from), AtLongitude(c, kGlyphsInner, from));
-    p.setPen(major ? QColor(0x9A, 0x10, 0x10) : kInk);
-    p.setFont(PixelFont(QStringLiteral("IPAMincho"), 14, true));
-    CentredText(p, AtLongitude(c, (kTermsInner + kGlyphsInner) / 2.0, from + 7.5), names[static_cast<std::size_t>(k)]);
-  }
+  TermRing(p, c, kTermsInner, kGlyphsInner, kTermsInner, 14, (kTermsInner + kGlyphsInner) / 2.0);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kRule, 1.4));
   p.drawEllipse(c, kTermsInner, kTermsInner);
@@ -119,7 +102,7 @@ void drawPalaces(QPainter& p, const QPointF& c) {
   look.background = QColor(0xFF, 0xF8, 0xE6);
   DrawNinePalaces(p, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), 0, look);
   // The directions in the four bays between the square and the circle.
-  p.setPen(QColor(0x9A, 0x10, 0x10));
+  p.setPen(kRedInk);
   p.setFont(PixelFont(QStringLiteral("IPAMincho"), 15, true));
   const std::array<std::pair<double, const char*>, 4> directions{{{0, "東"}, {90, "南"}, {180, "西"}, {270, "北"}}};
   for (const auto& [longitude, name] : directions)
@@ -152,30 +135,18 @@ QPointF HexagramChartCentre(const QSize& size) {
 void DrawHexagramChart(QPainter& painter, const QRectF& box) {
   QPainter& p = painter;
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.fillRect(box, kField);
-  p.translate(box.topLeft());
-  p.scale(box.width() / kHexagramChartSize.width(), box.height() / kHexagramChartSize.height());
+  ScaleToDesign(p, box, kHexagramChartSize, kField);
   const QPointF c = designCentre();
   drawHexagramRing(p, c);
   drawTermRing(p, c);
   drawPalaces(p, c);
-  p.setPen(Qt::white);
-  p.setFont(PixelFont(QStringLiteral("IPAMincho"), 15, true));
-  p.drawText(QRectF(6, 3, 150, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("九宮六十四卦図"));
-  p.setPen(QColor(0xC8, 0xD4, 0xFF));
-  p.setFont(PixelFont(QStringLiteral("IPAPGothic"), 12));
-  p.drawText(QRectF(6, 23, 150, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("先天円図の順"));
+  CornerTitle(p, QPointF(6, 3), QStringLiteral("九宮六十四卦図"), Qt::white, QStringLiteral("先天円図の順"),
+              QColor(0xC8, 0xD4, 0xFF));
   p.restore();
 }
 
 QImage HexagramChartPicture(const QSize& size) {
-  if (size.isEmpty()) return {};
-  QImage image = Blank(size, kField);
-  QPainter p(&image);
-  DrawHexagramChart(p, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+  return Rendered(size, kField, DrawHexagramChart);
 }
 
 }  // namespace pictures

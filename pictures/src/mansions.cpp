@@ -173,10 +173,8 @@ const std::array<QString, 28>& LunarMansions() {
 void DrawMansionChart(QPainter& painter, const QRectF& box) {
   QPainter& p = painter;
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.translate(box.topLeft());
-  p.scale(box.width() / kMansionChartSize.width(), box.height() / kMansionChartSize.height());
+  ScaleToDesign(p, box, kMansionChartSize, Qt::black);
+  // The window's frame and controls square-edged, the chart smooth.
   p.setRenderHint(QPainter::Antialiasing, false);
   drawFrame(p);
   drawControls(p);
@@ -186,11 +184,7 @@ void DrawMansionChart(QPainter& painter, const QRectF& box) {
 }
 
 QImage MansionChartPicture(const QSize& size) {
-  if (size.isEmpty()) return {};
-  QImage image = Blank(size, Qt::black);
-  QPainter p(&image);
-  DrawMansionChart(p, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+  return Rendered(size, Qt::black, DrawMansionChart);
 }
 
 }  // namespace pictures

@@ -1,5 +1,7 @@
 #include "paint.h"
 
+#include "pictures/termcharts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +14,14 @@ QImage Blank(const QSize& size, const QColor& fill) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(fill);
   return image;
+}
+
+void ScaleToDesign(QPainter& painter, const QRectF& box, const QSize& design, const QColor& fill) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.fillRect(box, fill);
+  painter.translate(box.topLeft());
+  painter.scale(box.width() / design.width(), box.height() / design.height());
 }
 
 QFont PixelFont(const QString& family, double pixels, bool bold) {
@@ -61,6 +71,16 @@ QPainterPath RingSector(const QPointF& centre, double inner, double outer, doubl
   return path;
 }
 
+void CornerTitle(QPainter& painter, const QPointF& at, const QString& title, const QColor& titleInk,
+                 const QString& note, const QColor& noteInk) {
+  painter.setPen(titleInk);
+  painter.setFont(PixelFont(QStringLiteral("IPAMincho"), 15, true));
+  painter.drawText(QRectF(at.x(), at.y(), 200, 20), Qt::AlignLeft | Qt::AlignVCenter, title);
+  painter.setPen(noteInk);
+  painter.setFont(PixelFont(QStringLiteral("IPAPGothic"), 12));
+  painter.drawText(QRectF(at.x(), at.y() + 20, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, note);
+}
+
 void CentredText(QPainter& painter, const QPointF& at, const QString& text) {
   const QRectF box(at.x() - 400, at.y() - 200, 800, 400);
   painter.drawText(box, Qt::AlignCenter, text);
@@ -69,6 +89,25 @@ void CentredText(QPainter& painter, const QPointF& at, const QString& text) {
 void FaceOutward(QPainter& painter, const QPointF& centre, double longitude) {
   painter.translate(centre);
   painter.rotate(longitude - 90.0);
+}
+
+void TermRing(QPainter& painter, const QPointF& centre, double inner, double outer, double ruleInner,
+              double namePixels, double nameRadius, double nameRaise) {
+  painter.setPen(Qt::NoPen);
+  for (int k = 0; k < 24; ++k) {
+    painter.setBrush(SeasonTint(15.0 * k + 7.5));
+    painter.drawPath(RingSector(centre, inner, outer, 15.0 * k, 15.0 * k + 15.0));
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setFont(PixelFont(QStringLiteral("IPAMincho"), namePixels, true));
+  for (int k = 0; k < 24; ++k) {
+    const bool major = k % 3 == 0;
+    painter.setPen(QPen(kRule, major ? 1.6 : 0.8));
+    painter.drawLine(AtLongitude(centre, ruleInner, 15.0 * k), AtLongitude(centre, outer, 15.0 * k));
+    painter.setPen(major ? kRedInk : kInk);
+    CentredText(painter, AtLongitude(centre, nameRadius, 15.0 * k + 7.5) - QPointF(0, nameRaise),
+                SolarTermNames()[static_cast<std::size_t>(k)]);
+  }
 }
 
 void DrawLines(QPainter& painter, const QRectF& box, int bits, int count, const QColor& colour) {

@@ -8,13 +8,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
-
-class QPainter;
 
 namespace pictures::paint {
 
@@ -22,6 +21,33 @@ inline constexpr double kPi = 3.14159265358979323846;
 
 // An image of that size filled with one colour.
 QImage Blank(const QSize& size, const QColor& fill);
+
+// An image of that size filled with one colour, then drawn on by draw(painter, box) with
+// the box the whole image; a null image for an empty size.
+template <class Draw>
+QImage Rendered(const QSize& size, const QColor& fill, Draw draw) {
+  if (size.isEmpty()) return {};
+  QImage image = Blank(size, fill);
+  QPainter painter(&image);
+  draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
+// Readies the painter to draw a picture laid out in pixels of its design size into box:
+// smooth lines and text, the box filled, then scaled so that design pixels fill the box.
+// The caller saves and restores the painter around it.
+void ScaleToDesign(QPainter& painter, const QRectF& box, const QSize& design, const QColor& fill);
+
+// The ink of the charts' text and lines on their light rings, their red for what stands
+// out (the eight major terms, the directions), and the brown of their rules.
+inline const QColor kInk(0x20, 0x1C, 0x18);
+inline const QColor kRedInk(0x9A, 0x10, 0x10);
+inline const QColor kRule(0x50, 0x40, 0x30);
+
+// A picture's name in two lines from the point at the top left: the title in a bold
+// Mincho face and a note under it in a smaller Gothic one.
+void CornerTitle(QPainter& painter, const QPointF& at, const QString& title, const QColor& titleInk,
+                 const QString& note, const QColor& noteInk);
 
 // A font of that height in pixels (never below 5).
 QFont PixelFont(const QString& family, double pixels, bool bold = false);
@@ -49,6 +75,13 @@ void CentredText(QPainter& painter, const QPointF& at, const QString& text);
 // Turns the painter about the centre so that its "up" points outward at the longitude,
 // its origin at the centre; the caller saves and restores the painter around it.
 void FaceOutward(QPainter& painter, const QPointF& centre, double longitude);
+
+// The 24 solar terms on the ring between the radii: each term's field in the tint of its
+// season, the rules between the terms reaching in to ruleInner (heavier before the eight
+// that open a season or stand at a solstice or equinox), and each name upright, the eight
+// in red, centred on nameRadius and raised by nameRaise pixels.
+void TermRing(QPainter& painter, const QPointF& centre, double inner, double outer, double ruleInner,
+              double namePixels, double nameRadius, double nameRaise = 0);
 
 // A trigram (3) or hexagram (6) in box, drawn from its bottom line up: line i counted
 // from the bottom is whole (yang) when bit (count - 1 - i) of bits is set, so the bottom

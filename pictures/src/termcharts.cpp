@@ -23,9 +23,6 @@ constexpr double kTermInner = 178;
 constexpr double kDegreeInner = 158;
 constexpr double kCentreDisc = 100;
 
-const QColor kInk(0x20, 0x1C, 0x18);
-const QColor kMajorInk(0x9A, 0x10, 0x10);
-const QColor kRule(0x50, 0x40, 0x30);
 
 QPointF designCentre() { return {3350.0 / 15.0, 3320.0 / 15.0}; }
 
@@ -33,8 +30,6 @@ QPointF designCentre() { return {3350.0 / 15.0, 3320.0 / 15.0}; }
 constexpr std::array<const char*, 24> kTermDays{
     "3/21", "4/5",   "4/20",  "5/5",   "5/21",  "6/6",  "6/21", "7/7", "7/23", "8/7", "8/23", "9/8",
     "9/23", "10/8",  "10/23", "11/7",  "11/22", "12/7", "12/22", "1/5", "1/20", "2/4", "2/19", "3/5"};
-
-bool isMajorTerm(int k) { return k % 3 == 0; }
 
 const std::array<QiSector, 5>& fiveQiSectors() {
   static const std::array<QiSector, 5> sectors{{
@@ -72,26 +67,14 @@ QString designTitle(TermChartDesign design) {
 
 void drawTermRing(QPainter& p) {
   const QPointF c = designCentre();
-  const auto& names = SolarTermNames();
+  // Each name over the day its term usually begins.
+  const double middle = (kTermInner + kOuter) / 2.0 + 0.5;
+  TermRing(p, c, kTermInner, kOuter, kTermInner, 15, middle, 6.5);
+  p.setFont(PixelFont(QStringLiteral("IPAPGothic"), 10));
+  p.setPen(QColor(0x58, 0x50, 0x48));
   for (int k = 0; k < 24; ++k) {
-    const double from = 15.0 * k;
-    p.setPen(Qt::NoPen);
-    p.setBrush(SeasonTint(from + 7.5));
-    p.drawPath(RingSector(c, kTermInner, kOuter, from, from + 15.0));
-  }
-  p.setBrush(Qt::NoBrush);
-  for (int k = 0; k < 24; ++k) {
-    const double from = 15.0 * k;
-    p.setPen(QPen(kRule, isMajorTerm(k) ? 1.6 : 0.8));
-    p.drawLine(AtLongitude(c, kDegreeInner, from), AtLongitude(c, kOuter, from));
-    // The name over the day it usually begins, the block upright at the middle of the term.
-    const QPointF at = AtLongitude(c, (kTermInner + kOuter) / 2.0 + 0.5, from + 7.5);
-    p.setFont(PixelFont(QStringLiteral("IPAMincho"), 15, true));
-    p.setPen(isMajorTerm(k) ? kMajorInk : kInk);
-    CentredText(p, at - QPointF(0, 6.5), names[static_cast<std::size_t>(k)]);
-    p.setFont(PixelFont(QStringLiteral("IPAPGothic"), 10));
-    p.setPen(QColor(0x58, 0x50, 0x48));
-    CentredText(p, at + QPointF(0, 8.5), QString::fromLatin1(kTermDays[static_cast<std::size_t>(k)]));
+    CentredText(p, AtLongitude(c, middle, 15.0 * k + 7.5) + QPointF(0, 8.5),
+                QString::fromLatin1(kTermDays[static_cast<std::size_t>(k)]));
   }
   // The degrees at the bounds of the terms.
   p.setPen(Qt::NoPen);
@@ -192,7 +175,7 @@ void drawCentre(QPainter& p, TermChartDesign design) {
   }
   // The four directions of the chart: south at the top, east on the left.
   p.setFont(PixelFont(QStringLiteral("IPAMincho"), 14, true));
-  p.setPen(kMajorInk);
+  p.setPen(kRedInk);
   const std::array<std::pair<double, const char*>, 4> directions{
       {{0, "東"}, {90, "南"}, {180, "西"}, {270, "北"}}};
   for (const auto& [longitude, name] : directions) CentredText(p, AtLongitude(c, 84, longitude), QString::fromUtf8(name));
@@ -232,11 +215,7 @@ std::span<const QiSector> QiSectors(TermChartDesign design) {
 
 void DrawTermChart(QPainter& painter, const QRectF& box, TermChartDesign design) {
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.fillRect(box, Qt::black);
-  painter.translate(box.topLeft());
-  painter.scale(box.width() / kTermChartSize.width(), box.height() / kTermChartSize.height());
+  ScaleToDesign(painter, box, kTermChartSize, Qt::black);
   drawTermRing(painter);
   if (design == TermChartDesign::LuoShu) {
     drawPalaceRing(painter);
@@ -245,19 +224,13 @@ void DrawTermChart(QPainter& painter, const QRectF& box, TermChartDesign design)
   }
   drawCentre(painter, design);
   // The chart's name in the free corner at the top left.
-  painter.setPen(Qt::white);
-  painter.setFont(PixelFont(QStringLiteral("IPAPGothic"), 13));
-  painter.drawText(QRectF(5, 3, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("二十四節気"));
-  painter.drawText(QRectF(5, 20, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, designTitle(design));
+  CornerTitle(painter, QPointF(5, 3), QStringLiteral("二十四節気"), Qt::white, designTitle(design),
+              QColor(0xD8, 0xD8, 0xD8));
   painter.restore();
 }
 
 QImage TermChartPicture(TermChartDesign design, const QSize& size) {
-  if (size.isEmpty()) return {};
-  QImage image = Blank(size, Qt::black);
-  QPainter p(&image);
-  DrawTermChart(p, QRectF(QPointF(0, 0), QSizeF(size)), design);
-  return image;
+  return Rendered(size, Qt::black, [design](QPainter& p, const QRectF& box) { DrawTermChart(p, box, design); });
 }
 
 }  // namespace pictures

@@ -74,11 +74,7 @@ const std::array<WindPalace, 8>& WindPalaces() {
 void DrawWindPalaces(QPainter& painter, const QRectF& box) {
   QPainter& p = painter;
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.fillRect(box, QColor::fromRgb(kWindPalaceField));
-  p.translate(box.topLeft());
-  p.scale(box.width() / kWindPalaceSize.width(), box.height() / kWindPalaceSize.height());
+  ScaleToDesign(p, box, kWindPalaceSize, QColor::fromRgb(kWindPalaceField));
 
   const QPolygonF outer = octagon(kOuterApothem);
   const QPolygonF inner = octagon(kInnerApothem);
@@ -110,21 +106,13 @@ void DrawWindPalaces(QPainter& painter, const QRectF& box) {
   CentredText(p, kCentre + QPointF(0, 27), QStringLiteral("中央"));
 
   // The title in the free corner, and which way the compass lies.
-  p.setPen(kGold);
-  p.setFont(PixelFont(QStringLiteral("IPAMincho"), 18, true));
-  p.drawText(QRectF(8, 6, 120, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("九宮八風図"));
-  p.setPen(QColor(0xD0, 0xD8, 0xFF));
-  p.setFont(PixelFont(QStringLiteral("IPAPGothic"), 12));
-  p.drawText(QRectF(8, 30, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("上が南・左が東"));
+  CornerTitle(p, QPointF(8, 5), QStringLiteral("九宮八風図"), kGold, QStringLiteral("上が南・左が東"),
+              QColor(0xD0, 0xD8, 0xFF));
   p.restore();
 }
 
 QImage WindPalacePicture(const QSize& size) {
-  if (size.isEmpty()) return {};
-  QImage image = Blank(size, QColor::fromRgb(kWindPalaceField));
-  QPainter p(&image);
-  DrawWindPalaces(p, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+  return Rendered(size, QColor::fromRgb(kWindPalaceField), DrawWindPalaces);
 }
 
 }  // namespace pictures
