@@ -8,12 +8,12 @@
 #include "engine/solarmonth.h"
 #include "engine/solarterms.h"
 #include "engine/sun.h"
+#include "engine/termday.h"
 #include "engine/timebase.h"
 #include "engine/years.h"
 #include "platform/basic.h"
 #include "realtime/lunisolar.h"
 
-#include <climits>
 #include <cmath>
 
 namespace orrindel {
@@ -67,24 +67,6 @@ constexpr PalaceRow kPalaceRows[] = {
     {135, 180, {"玄委宮", "謀  風", "南西風", "北東風"}, 42},
     {180, 225, {"倉果宮", "剛  風", "西  風", "東  風"}, 43},
     {225, 270, {"新洛宮", "折  風", "北西風", "東南風"}, 44},
-};
-
-// A day count in the term that a civil date fixes outright: for `year`-`month` with
-// from <= D < to, the count becomes D + add. Later rows win.
-struct DatedCorrection {
-  int year;
-  int month;
-  int from;
-  int to;
-  int add;
-};
-
-constexpr DatedCorrection kDatedCorrections[] = {
-    {2023, 1, 6, 20, -5},       {2023, 1, INT_MIN, 6, 10},  {2025, 12, 22, 32, -21},
-    {2026, 1, 1, 5, 10},        {2027, 10, 24, INT_MAX, -23}, {2027, 11, INT_MIN, 8, 8},
-    {2027, 11, 8, 22, -7},      {2031, 11, 7, 8, 9},        {2031, 11, 8, 22, -7},
-    {2039, 5, 5, 6, 11},        {2039, 5, 6, 21, -5},       {2039, 8, 7, 8, 9},
-    {2039, 8, 8, 23, -7},
 };
 
 // T of a moment: Julian day at 0 h by the simple or the full form, then the time of day.
@@ -167,14 +149,6 @@ std::optional<int> MoonInfluence(double p, std::int16_t red, std::int16_t yellow
   return lamp;
 }
 
-int TermDayExact(double longitude) {
-  // Whole degrees since the term began, in single precision.
-  const float q = static_cast<float>(longitude / 15);
-  const float degrees = 15.0f * (q - std::floor(q));
-  const double n = std::floor(degrees);
-  return static_cast<int>(std::floor(365.25 * n / 365)) + 1;
-}
-
 int SolarMonthDayExact(double longitude) {
   double n = 0;
   if (longitude >= 15) {
@@ -185,21 +159,6 @@ int SolarMonthDayExact(double longitude) {
     n = std::floor(longitude + 15);
   }
   return static_cast<int>(n) + 1;
-}
-
-std::optional<int> TermDayOfDay(double L0, int year, int month, int day) {
-  std::optional<int> n;
-  for (int k = 0; k <= 24; ++k) {
-    double lower = 15.0 * k - engine::kDayBasedLowering;
-    double upper = 15.0 * k + 13.98544;
-    if (k == 0) lower = 0;
-    if (k == 24) upper = 360;
-    if (lower < L0 && L0 < upper)
-      n = static_cast<int>(std::floor(365.244 * (L0 - 15.0 * k + engine::kDayBasedLowering) / 360)) + 1;
-  }
-  for (const DatedCorrection& c : kDatedCorrections)
-    if (year == c.year && month == c.month && c.from <= day && day < c.to) n = day + c.add;
-  return n;
 }
 
 TickView ComputeTick(const TickInput& in) {
@@ -299,7 +258,7 @@ TickView ComputeTick(const TickInput& in) {
   if (method == 1) {
     TermFields t;
     t.term = {engine::SolarTermName(L), engine::SolarTermDescription(L)};
-    t.dayInTerm = IntString(TermDayExact(L));
+    t.dayInTerm = IntString(engine::TermDayExact(L, engine::TermDayPrecision::kSingle));
     t.month = engine::SolarMonthName(L);
     t.dayInMonth = IntString(SolarMonthDayExact(L));
     v.terms = t;
@@ -307,9 +266,9 @@ TickView ComputeTick(const TickInput& in) {
     // The longitude at 00:00 Japan time of the day, by the simple Julian day.
     L0 = engine::SunApparentLongitude(CenturiesOf({yn, m.month, m.day, 0, 0, 0, 0}, false));
     TermFields t;
-    t.term = {engine::SolarTermNameOfDay(L0), engine::SolarTermDescriptionOfDay(L0)};
-    if (m.year == 2031 && m.month == 11 && m.day == 7) t.term.text = "霜降";
-    if (const auto n = TermDayOfDay(L0, m.year, m.month, m.day)) t.dayInTerm = IntString(*n);
+    const engine::TermOfDay term = engine::DayBasedTermOfDay(L0, m.year, m.month, m.day);
+    t.term = {term.name, engine::SolarTermDescriptionOfDay(L0)};
+    if (term.day) t.dayInTerm = IntString(*term.day);
     t.month = engine::SolarMonthNameOfDay(L0);
     t.dayInMonth = engine::SolarMonthDayNumber(L0);
     v.terms = t;

@@ -1,6 +1,7 @@
 #include "realtime/tick.h"
 
 #include "engine/solarterms.h"
+#include "engine/termday.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -97,6 +98,21 @@ TEST(Tick, DatedCorrectionsCountTheDaysOfTheExactTerm) {
   }
 }
 
+// On every date whose count is fixed, the name is that of the exact term in force at the
+// day's end, which began as many days before as the count says (the fixed 霜降 of
+// 2031-11-07 is written without the stored name's trailing blank).
+TEST(Tick, DatedCorrectionsNameTheTermTheirDayCounts) {
+  const auto trimmed = [](std::string s) { return s.substr(0, s.find_last_not_of(' ') + 1); };
+  for (const QDate& d : {QDate(2023, 1, 5), QDate(2023, 1, 6), QDate(2025, 12, 22), QDate(2026, 1, 4),
+                         QDate(2027, 10, 24), QDate(2027, 11, 7), QDate(2027, 11, 8), QDate(2031, 11, 7),
+                         QDate(2031, 11, 8), QDate(2039, 5, 5), QDate(2039, 5, 6), QDate(2039, 8, 7),
+                         QDate(2039, 8, 8)}) {
+    const TickView v = At(Day(d), 2);
+    ASSERT_TRUE(v.terms);
+    EXPECT_EQ(trimmed(v.terms->term.text), trimmed(ExactTermAtDayEnd(d))) << d.toString(Qt::ISODate).toStdString();
+  }
+}
+
 TEST(Tick, DayBasedTermFieldsOnTheFixedDates) {
   struct Case {
     const char* name;
@@ -125,13 +141,9 @@ TEST(Tick, DayCountsOfTheExactBandsAndTheDayBasedBandEnds) {
   for (const Case& c : {Case{"term's last degree", 44.99f, 15, 30}, Case{"term's first degree", 30.0f, 1, 16},
                         Case{"month's last degree before 15", 14.7f, 15, 30}, Case{"just past 0", 0.2f, 1, 16},
                         Case{"month's last degree", 344.99f, 15, 30}}) {
-    EXPECT_EQ(orrindel::TermDayExact(c.L), c.termDay) << c.name;
+    EXPECT_EQ(engine::TermDayExact(c.L, engine::TermDayPrecision::kSingle), c.termDay) << c.name;
     EXPECT_EQ(orrindel::SolarMonthDayExact(c.L), c.monthDay) << c.name;
   }
-  EXPECT_EQ(orrindel::TermDayOfDay(13.98544, 2024, 4, 1), std::nullopt);
-  EXPECT_EQ(orrindel::TermDayOfDay(0, 2024, 4, 1), std::nullopt);
-  EXPECT_EQ(orrindel::TermDayOfDay(13.98544, 2023, 1, 10), 5) << "a dated correction fills a band end";
-  EXPECT_EQ(orrindel::TermDayOfDay(359, 2024, 3, 20), 1) << "the band before 0 opens 春分";
 }
 
 TEST(Tick, HundredDivisionsAndDoubleHourAtTheirEdges) {

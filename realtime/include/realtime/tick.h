@@ -121,12 +121,7 @@ std::optional<int> MoonPhasePicture(double elongation);
 std::optional<int> PalacePicture(double longitude);
 // The stored lamp of the moon's influence, by strict comparisons with the thresholds.
 std::optional<int> MoonInfluence(double percent, std::int16_t red, std::int16_t yellow, std::int16_t green);
-// Days in the solar term by the exact bands, 1 to 15.
-int TermDayExact(double longitude);
 // Day of the solar month by the exact bands, 1 to 30.
 int SolarMonthDayExact(double longitude);
-// Days in the solar term by the day-based bands from the longitude at 00:00, with the
-// dated corrections of the civil date; none on a band end unless a correction applies.
-std::optional<int> TermDayOfDay(double longitudeAtMidnight, int year, int month, int day);
 
 }  // namespace orrindel

@@ -1,0 +1,102 @@
+#include "chartcommon/chartsurface.h"
+
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace charts {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+}  // namespace
+
+ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent) {}
+
+void ChartSurface::setPicture(PictureSource source) {
+  source_ = std::move(source);
+  picture_ = QPixmap();
+  pictureRatio_ = 0;
+  stretch_ = true;
+  ++pictureChanges_;
+  strokes_.clear();
+  update();
+}
+
+void ChartSurface::setPicture(const QPixmap& picture) {
+  source_ = nullptr;
+  picture_ = picture;
+  stretch_ = false;
+  ++pictureChanges_;
+  strokes_.clear();
+  update();
+}
+
+void ChartSurface::clearDrawing() {
+  if (strokes_.empty()) return;
+  strokes_.clear();
+  update();
+}
+
+void ChartSurface::drawLine(const QLineF& twips, const QColor& colour, int widthPixels) {
+  // A clock tick moves the sun by about a hundred-thousandth of a degree: the same line is
+  // drawn again and again, and would pile up without end.
+  const auto same = [&](const Stroke& s) {
+    const auto near = [](const QPointF& a, const QPointF& b) {
+      return std::abs(a.x() - b.x()) < 1.0 && std::abs(a.y() - b.y()) < 1.0;  // within a twip
+    };
+    return near(s.twips.p1(), twips.p1()) && near(s.twips.p2(), twips.p2()) && s.colour == colour &&
+           s.width == widthPixels;
+  };
+  if (std::any_of(strokes_.begin(), strokes_.end(), same)) return;
+  strokes_.push_back({twips, colour, widthPixels});
+  update();
+}
+
+void ChartSurface::drawHand(const ChartHand& hand, double longitude) {
+  drawLine(ChartHandLine(hand, longitude), QColor(hand.red, hand.green, hand.blue), hand.width);
+}
+
+void ChartSurface::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (source_) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || pictureRatio_ != ratio) {
+      picture_ = QPixmap::fromImage(source_(ratio));
+      pictureRatio_ = ratio;
+    }
+  }
+  if (!picture_.isNull()) {
+    if (stretch_) painter.drawPixmap(rect(), picture_);
+    else painter.drawPixmap(0, 0, picture_);
+  }
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (const Stroke& s : strokes_) {
+    QPen pen(s.colour, s.width);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const QLineF& l = s.twips;
+    painter.drawLine(QLineF(l.x1() / kTwipsPerPixel, l.y1() / kTwipsPerPixel, l.x2() / kTwipsPerPixel,
+                            l.y2() / kTwipsPerPixel));
+  }
+}
+
+void ApplyChartTick(const ChartTickView& view, const ChartTickTargets& t) {
+  if (view.clear && t.surface) t.surface->clearDrawing();
+  if (t.window) t.window->setWindowTitle(QString::fromStdString(view.caption));
+  if (t.longitude) t.longitude->setText(QString::fromStdString(view.longitudeText));
+  if (view.term) {
+    if (t.term) {
+      t.term->setText(QString::fromStdString(view.term->name));
+      if (view.term->toolTip) t.term->setToolTip(QString::fromStdString(*view.term->toolTip));
+    }
+    if (t.day) t.day->setText(QString::fromStdString(view.term->day));
+  }
+  if (t.surface) t.surface->drawHand(t.hand, view.longitude);
+}
+
+}  // namespace charts
