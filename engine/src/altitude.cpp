@@ -39,6 +39,15 @@ double RefractionLadder(double x) {
   return x;
 }
 
+double RefractionLadderSingle(double x) {
+  for (const Rung& r : kLadder) {
+    const float edge = static_cast<float>(r.edge);
+    const float correction = static_cast<float>(r.minutes / 60 + r.seconds / 3600);
+    if (x >= edge) return x + correction;
+  }
+  return x;
+}
+
 BodyPlace SunPlace(double T) {
   BodyPlace p;
   p.lambda = SunApparentLongitude(T);
@@ -55,7 +64,8 @@ BodyPlace MoonPlace(double T) {
 }
 
 AltitudeFrame RunAltitudeFrame(Body body, const BodyPlace& place, double T, double hour, double minute,
-                               double second, const Observer& observer, SiderealForm sidereal) {
+                               double second, const Observer& observer, SiderealForm sidereal,
+                               ParallaxLatitude parallaxLatitude) {
   const bool sun = body == Body::kSun;
   const auto rad = [sun](double x) { return sun ? x * kDeg : ShortPiRadians(x); };
   const double lo = observer.longitude;
@@ -123,10 +133,12 @@ AltitudeFrame RunAltitudeFrame(Body body, const BodyPlace& place, double T, doub
     // 16.
     f.limb = f.h + f.s;
   } else {
-    // 13. Topocentric place; the parallax correction's cosine factor keeps the latitude 35.7.
+    // 13. Topocentric place; the parallax correction's cosine factor keeps the latitude 35.7
+    // unless the caller asks for the observer's.
     const double sinP = std::sin(rad(place.parallax));
+    const double cosParallaxLatitude = parallaxLatitude == ParallaxLatitude::kObserver ? cosPhi : std::cos(rad(35.7));
     f.x = cosDelta * sinH;
-    f.y = cosDelta * cosH - std::cos(rad(35.7)) * sinP;
+    f.y = cosDelta * cosH - cosParallaxLatitude * sinP;
     f.z = sinDelta - sinPhi * sinP;
     f.Htop = QuadrantAtnDeg(f.x, f.y);
     const double r = std::sqrt(f.x * f.x + f.y * f.y);

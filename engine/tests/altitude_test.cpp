@@ -113,6 +113,32 @@ TEST(AltitudeFrame, PlainSiderealSumIsNineDaysShorter) {
   }
 }
 
+// The observer's latitude in the parallax correction changes the moon's frame from step 13
+// on, by (cos 35.7 - cos phi) sin p in y, and leaves the sun's frame alone.
+TEST(AltitudeFrame, ParallaxCorrectionCanTakeTheObserversLatitude) {
+  const double T = JulianCenturies(JulianDay0(2024, 1, 1), 9, 0, 0);
+  const auto run = [T](Body body, const Observer& at, ParallaxLatitude latitude) {
+    return RunAltitudeFrame(body, body == Body::kSun ? SunPlace(T) : MoonPlace(T), T, 9, 0, 0, at,
+                            SiderealForm::kPlain, latitude);
+  };
+  const AltitudeFrame fixed = run(Body::kMoon, kKobe, ParallaxLatitude::kFixed);
+  const AltitudeFrame own = run(Body::kMoon, kKobe, ParallaxLatitude::kObserver);
+  EXPECT_EQ(own.H, fixed.H);
+  EXPECT_EQ(own.x, fixed.x);
+  const double shortPi = 3.14159265 / 180;
+  const double sinP = std::sin(MoonPlace(T).parallax * shortPi);
+  EXPECT_NEAR(own.y - fixed.y, (std::cos(35.7 * shortPi) - std::cos(34.39 * shortPi)) * sinP, 1e-15);
+  EXPECT_NE(own.apparent, fixed.apparent);
+  EXPECT_NEAR(own.apparent, fixed.apparent, 0.05);
+
+  // At latitude 35.7 the two forms are one.
+  const Observer tokyo{139.8, 35.7};
+  EXPECT_EQ(run(Body::kMoon, tokyo, ParallaxLatitude::kObserver).apparent,
+            run(Body::kMoon, tokyo, ParallaxLatitude::kFixed).apparent);
+  EXPECT_EQ(run(Body::kSun, kKobe, ParallaxLatitude::kObserver).apparent,
+            run(Body::kSun, kKobe, ParallaxLatitude::kFixed).apparent);
+}
+
 TEST(AltitudeFrame, FiniteEverywhereIncludingThePoles) {
   const double latitudes[] = {-90, -89.999, -34.39, 0, 34.39, 89.999, 90};
   for (double latitude : latitudes) {
@@ -151,6 +177,22 @@ TEST(RefractionLadder, Rungs) {
       {"just below rung 3's edge: still rung 2", dms(1, 41, 33) - 1e-9, dms(1, 41, 33) + dms(0, 24, 44)},
   };
   for (const auto& c : cases) EXPECT_NEAR(RefractionLadder(c.x), c.expected, 1e-6) << c.name;
+}
+
+// The single-precision ladder picks its rung by the rounded edge and adds the rounded
+// correction: the same rungs as above, apart in the last digits only.
+TEST(RefractionLadder, SinglePrecisionRungs) {
+  const auto dms = [](double d, double m, double s) { return d + m / 60 + s / 3600; };
+  for (double x : {-0.6, -0.5, 0.6, 1.9, 3.0, 3.9, 45.0})
+    EXPECT_NEAR(RefractionLadderSingle(x), RefractionLadder(x), 1e-7) << x;
+  // 4 degrees minus 11'47", rounded to single precision, lies below the double edge: just
+  // under that edge the single ladder is on rung 5 already, the double ladder still on rung 4.
+  const double edge = dms(3, 48, 13);
+  const double singleEdge = static_cast<float>(edge);
+  ASSERT_LT(singleEdge, edge);
+  const double between = (edge + singleEdge) / 2;
+  EXPECT_DOUBLE_EQ(RefractionLadderSingle(between), between + static_cast<float>(dms(0, 11, 47)));
+  EXPECT_DOUBLE_EQ(RefractionLadder(between), (between + 14.0 / 60) + 27.0 / 3600);
 }
 
 }  // namespace

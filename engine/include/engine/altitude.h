@@ -77,6 +77,10 @@ struct AltitudeFrame {
 // agree to whole days, and so differ in the last digits of every angle that follows.
 enum class SiderealForm { kNineDays, kPlain };
 
+// The latitude in the cosine factor of step 13's parallax correction: the frame keeps 35.7 there
+// whatever the observer; the accurately drawn moon takes the observer's own latitude.
+enum class ParallaxLatitude { kFixed, kObserver };
+
 // Step 3 at T.
 BodyPlace SunPlace(double T);
 BodyPlace MoonPlace(double T);
@@ -85,7 +89,8 @@ BodyPlace MoonPlace(double T);
 // The sun's semi-diameter takes the place's distance.
 AltitudeFrame RunAltitudeFrame(Body body, const BodyPlace& place, double T, double hour, double minute,
                                double second, const Observer& observer,
-                               SiderealForm sidereal = SiderealForm::kNineDays);
+                               SiderealForm sidereal = SiderealForm::kNineDays,
+                               ParallaxLatitude parallaxLatitude = ParallaxLatitude::kFixed);
 
 // The whole frame, steps 1 to 17, from a civil date and a Japan-time reading.
 AltitudeFrame AltitudeFrameAt(Body body, double year, double month, double day, double hour, double minute,
@@ -100,5 +105,8 @@ double MoonAltitude(double year, double month, double day, double hour, double m
 // Refraction by five rungs of whole arc-seconds: x plus the correction of the highest rung whose
 // edge x reaches; below the lowest edge, x unchanged.
 double RefractionLadder(double x);
+// The same ladder with every edge and correction held in single precision, as the sky display
+// keeps them; the result differs from the above in the eighth digit at most.
+double RefractionLadderSingle(double x);
 
 }  // namespace engine

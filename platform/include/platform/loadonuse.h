@@ -1,0 +1,48 @@
+#pragma once
+
+// A window that is loaded, hidden, the first time anything asks for it (its Form_Load runs
+// then), shown on demand, and unloaded (hidden and deleted) when it closes; while it is loaded
+// every caller gets the same one. The window names this class a friend when its constructor
+// is private, and calls Forget from its destructor.
+
+#include <QWidget>
+
+namespace platform {
+
+template <typename Form>
+class LoadOnUse {
+ public:
+  static Form& Get() {
+    if (!slot()) {
+      slot() = new Form;
+      slot()->Form_Load();
+    }
+    return *slot();
+  }
+  static Form* IfLoaded() { return slot(); }
+  // Shows the window without waiting for it, loading it first if need be, and brings it forward.
+  static void Show() {
+    Form& f = Get();
+    f.show();
+    f.raise();
+    f.activateWindow();
+  }
+  static void Unload() {
+    if (Form* f = slot()) {
+      slot() = nullptr;
+      f->hide();
+      f->deleteLater();
+    }
+  }
+  static void Forget(const Form* form) {
+    if (slot() == form) slot() = nullptr;
+  }
+
+ private:
+  static Form*& slot() {
+    static Form* form = nullptr;
+    return form;
+  }
+};
+
+}  // namespace platform
