@@ -1,5 +1,7 @@
 #include "pictures/organqi.h"
 
+#include "paint.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -16,37 +18,21 @@ namespace {
 
 using R = OrganQiRings;
 
-constexpr double kPi = 3.14159265358979323846;
 const QColor kPaper(0xFF, 0xFB, 0xEE);
 const QColor kInk(0x30, 0x24, 0x18);
 
-QFont pixelFont(const QString& family, double pixels, bool bold = false) {
-  QFont f(family);
-  f.setPixelSize(std::max(5, static_cast<int>(std::lround(pixels))));
-  f.setBold(bold);
-  return f;
-}
-QFont gothic(double pixels, bool bold = false) { return pixelFont(QStringLiteral("IPAPGothic"), pixels, bold); }
-QFont mincho(double pixels, bool bold = false) { return pixelFont(QStringLiteral("IPAMincho"), pixels, bold); }
+QFont gothic(double pixels, bool bold = false) { return paint::PixelFont(QStringLiteral("IPAPGothic"), pixels, bold); }
+QFont mincho(double pixels, bool bold = false) { return paint::PixelFont(QStringLiteral("IPAMincho"), pixels, bold); }
 
 // The point at longitude L (degrees) and radius r from the centre.
-QPointF At(double L, double r) {
-  const double a = L * kPi / 180;
-  return {kOrganQiCentre.x() - r * std::cos(a), kOrganQiCentre.y() - r * std::sin(a)};
-}
+QPointF At(double L, double r) { return paint::AtLongitude(kOrganQiCentre, r, L); }
 
 QRectF Circle(double r) { return {kOrganQiCentre.x() - r, kOrganQiCentre.y() - r, 2 * r, 2 * r}; }
 
 // The ring between r0 and r1 from longitude L1 to L2 (growing L, clockwise on the screen).
 QPainterPath Sector(double L1, double L2, double r0, double r1) {
   while (L2 <= L1) L2 += 360;
-  // Qt's angles run counter-clockwise from the right: longitude L lies at 180 - L.
-  QPainterPath path;
-  path.arcMoveTo(Circle(r1), 180 - L1);
-  path.arcTo(Circle(r1), 180 - L1, -(L2 - L1));
-  path.arcTo(Circle(r0), 180 - L2, L2 - L1);
-  path.closeSubpath();
-  return path;
+  return paint::RingSector(kOrganQiCentre, r0, r1, L1, L2);
 }
 
 void FillSector(QPainter& p, double L1, double L2, double r0, double r1, const QColor& fill) {
@@ -190,7 +176,7 @@ void DrawChart(QPainter& p, OrganQiRegion region) {
     // On the left and right the ring runs up and down, and so does the text.
     const double mid = Mid(w.from, w.to);
     const QPointF at = At(mid, (R::kMonths + R::kWeather) / 2);
-    if (std::abs(std::cos(mid * kPi / 180)) > 0.6) VerticalText(p, at, Lines(w.text), gothic(9.5));
+    if (std::abs(std::cos(mid * paint::kPi / 180)) > 0.6) VerticalText(p, at, Lines(w.text), gothic(9.5));
     else Text(p, at, Lines(w.text), gothic(9.5));
   }
 
