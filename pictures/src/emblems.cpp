@@ -1,5 +1,6 @@
 #include "pictures/emblems.h"
 
+#include "paint.h"
 #include "pictures/moon.h"
 
 #include <QColor>
@@ -98,11 +99,6 @@ const std::array<QString, 5>& FivePhaseNames() {
   return names;
 }
 
-QColor FivePhaseColor(int phase) {
-  static constexpr std::array<QRgb, 5> kColours{0x2E9E48, 0xD83A2A, 0xC8A020, 0xB8B8B8, 0x2848A8};
-  return QColor::fromRgb(kColours[static_cast<std::size_t>((phase % 5 + 5) % 5)]);
-}
-
 const std::array<QString, 5>& FivePhaseQi() {
   static const std::array<QString, 5> qi{QStringLiteral("風"), QStringLiteral("熱"), QStringLiteral("湿"),
                                          QStringLiteral("燥"), QStringLiteral("寒")};
@@ -155,8 +151,8 @@ void DrawFivePhases(QPainter& painter, const QRectF& box) {
     arrowHead(painter, from, to, head);
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
-    painter.setPen(QPen(FivePhaseColor(static_cast<int>(i)).darker(160), std::max(1.0, side * 0.01)));
-    painter.setBrush(FivePhaseColor(static_cast<int>(i)).lighter(150));
+    painter.setPen(QPen(paint::PhaseColour(static_cast<int>(i)).darker(160), std::max(1.0, side * 0.01)));
+    painter.setBrush(paint::PhaseColour(static_cast<int>(i)).lighter(150));
     painter.drawEllipse(points[i], node, node);
     painter.setPen(Qt::black);
     painter.setFont(pixelFont(QStringLiteral("IPAMincho"), node * 0.95, true));
@@ -203,7 +199,7 @@ void DrawGuestHostFigure(QPainter& painter, const QRectF& box, int guestTurn) {
       sector.arcTo(QRectF(c.x() - r1, c.y() - r1, 2 * r1, 2 * r1), start - 60.0, 60.0);
       sector.closeSubpath();
       painter.setPen(QPen(QColor(0x50, 0x40, 0x30), std::max(1.0, side * 0.01)));
-      painter.setBrush(FivePhaseColor(kPhaseOfQi[static_cast<std::size_t>(qi)]).lighter(static_cast<int>(lighten)));
+      painter.setBrush(paint::PhaseColour(kPhaseOfQi[static_cast<std::size_t>(qi)]).lighter(static_cast<int>(lighten)));
       painter.drawPath(sector);
       if (marks) {
         const double a = (start - 30.0) * kPi / 180.0;

@@ -1,50 +1,42 @@
 #include "pictures/fivemovements.h"
 
+#include "paint.h"
 #include "pictures/emblems.h"
 
-#include <QFont>
-#include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace pictures {
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+using paint::AtLongitude;
+using paint::CentredText;
+using paint::PixelFont;
+using paint::RingSector;
 
-// The twenty-four terms from 春分 (longitude 0), 15 degrees each.
-const std::array<QString, 24>& termNames() {
-  static const std::array<QString, 24> names{
-      QStringLiteral("春分"), QStringLiteral("清明"), QStringLiteral("穀雨"), QStringLiteral("立夏"),
-      QStringLiteral("小満"), QStringLiteral("芒種"), QStringLiteral("夏至"), QStringLiteral("小暑"),
-      QStringLiteral("大暑"), QStringLiteral("立秋"), QStringLiteral("処暑"), QStringLiteral("白露"),
-      QStringLiteral("秋分"), QStringLiteral("寒露"), QStringLiteral("霜降"), QStringLiteral("立冬"),
-      QStringLiteral("小雪"), QStringLiteral("大雪"), QStringLiteral("冬至"), QStringLiteral("小寒"),
-      QStringLiteral("大寒"), QStringLiteral("立春"), QStringLiteral("雨水"), QStringLiteral("啓蟄")};
-  return names;
-}
+// Design pixels: the surface's twips at 15 a pixel.
+constexpr double Px(double twips) { return twips / 15.0; }
+
+const QPointF kCentre(Px(3600), Px(3700));
+// Radii of the rings: the centre disc, the host movements, the host qi, the terms, the months.
+constexpr double kDisc = Px(600);
+constexpr double kMovements = Px(880);
+constexpr double kHostQi = Px(2350);
+constexpr double kTerms = Px(2950);
+constexpr double kMonths = Px(3500);
 
 // The six host qi in their order from the year start, with the phase (0 木 .. 4 水) of each.
 struct HostQi {
-  QString name;
+  const char* name;
   int phase;
 };
-const std::array<HostQi, 6>& hostQi() {
-  static const std::array<HostQi, 6> qi{{{QStringLiteral("厥陰"), 0},
-                                         {QStringLiteral("少陰"), 1},
-                                         {QStringLiteral("少陽"), 1},
-                                         {QStringLiteral("太陰"), 2},
-                                         {QStringLiteral("陽明"), 3},
-                                         {QStringLiteral("太陽"), 4}}};
-  return qi;
-}
+constexpr std::array<HostQi, 6> kHostQiOrder{
+    {{"厥陰", 0}, {"少陰", 1}, {"少陽", 1}, {"太陰", 2}, {"陽明", 3}, {"太陽", 4}}};
 
 // The sun's longitude at 00:00 on the 1st of each civil month of a common year, rounded.
 constexpr std::array<double, 12> kMonthStarts{280.3, 311.8, 340.1, 11.0, 40.3, 70.2,
@@ -59,169 +51,93 @@ QColor seasonColour(int month) {
   return QColor(0x32, 0x4B, 0x9B);
 }
 
-// Twips of the surface to pixels of the box.
-struct Frame {
-  QRectF box;
-  double sx;
-  double sy;
-
-  explicit Frame(const QRectF& b)
-      : box(b), sx(b.width() / kFiveMovementsWidthTwips), sy(b.height() / kFiveMovementsHeightTwips) {}
-
-  QPointF centre() const {
-    return {box.left() + kFiveMovementsCentreTwips.x() * sx, box.top() + kFiveMovementsCentreTwips.y() * sy};
-  }
-  QPointF at(double longitude, double r) const {
-    const QPointF c = centre();
-    return {c.x() - r * sx * std::cos(longitude * kDegree), c.y() - r * sy * std::sin(longitude * kDegree)};
-  }
-  QRectF circle(double r) const {
-    const QPointF c = centre();
-    return {c.x() - r * sx, c.y() - r * sy, 2 * r * sx, 2 * r * sy};
-  }
-  double pixels(double twips) const { return twips * std::min(sx, sy); }
-
-  // The ring sector between two radii from longitude `from` clockwise to `to` (degrees).
-  QPainterPath sector(double inner, double outer, double from, double to) const {
-    const double sweep = to - from;
-    // On screen the longitude turns clockwise from the left: Qt's angle is 180 - L.
-    QPainterPath path;
-    path.moveTo(at(from, outer));
-    path.arcTo(circle(outer), 180.0 - from, -sweep);
-    path.lineTo(at(to, inner));
-    path.arcTo(circle(inner), 180.0 - to, sweep);
-    path.closeSubpath();
-    return path;
-  }
-};
-
-QFont pixelFont(const QString& family, double pixels, bool bold = false) {
-  QFont f(family);
-  f.setPixelSize(std::max(5, static_cast<int>(std::lround(pixels))));
-  f.setBold(bold);
-  return f;
+QPen hairline(const QColor& colour) {
+  QPen pen(colour, 1);
+  pen.setCosmetic(true);
+  return pen;
 }
 
-// Text centred at a point.
-void centredText(QPainter& painter, const QPointF& at, const QString& text, double height) {
-  const QRectF r(at.x() - 4 * height, at.y() - height, 8 * height, 2 * height);
-  painter.drawText(r, Qt::AlignCenter, text);
-}
-
-void drawMonths(QPainter& painter, const Frame& f) {
-  const QColor line(0x20, 0x20, 0x20);
-  painter.setFont(pixelFont(QStringLiteral("IPAPGothic"), f.pixels(200), true));
+void drawMonths(QPainter& painter) {
+  painter.setFont(PixelFont(QStringLiteral("IPAPGothic"), Px(200), true));
   for (int m = 1; m <= 12; ++m) {
     const double from = kMonthStarts[static_cast<std::size_t>(m - 1)];
     double to = kMonthStarts[static_cast<std::size_t>(m % 12)];
     if (to < from) to += 360;
-    painter.setPen(QPen(line, 1));
+    painter.setPen(hairline(QColor(0x20, 0x20, 0x20)));
     painter.setBrush(seasonColour(m));
-    painter.drawPath(f.sector(kTermRingRadius, kMonthRingRadius, from, to));
+    painter.drawPath(RingSector(kCentre, kTerms, kMonths, from, to));
     painter.setPen(Qt::white);
-    centredText(painter, f.at((from + to) / 2, (kTermRingRadius + kMonthRingRadius) / 2),
-                QStringLiteral("%1月").arg(m), f.pixels(200));
+    CentredText(painter, AtLongitude(kCentre, (kTerms + kMonths) / 2, (from + to) / 2), QStringLiteral("%1月").arg(m));
   }
 }
 
-void drawTerms(QPainter& painter, const Frame& f) {
-  painter.setFont(pixelFont(QStringLiteral("IPAPMincho"), f.pixels(190), true));
-  for (int k = 0; k < 24; ++k) {
-    const double from = 15.0 * k;
-    // The solstices and equinoxes stand out; the eight season starts are lighter.
-    const bool pivot = k % 6 == 0;
-    const bool seasonStart = k % 6 == 3;
-    const QColor fill = pivot ? QColor(0xFF, 0xE8, 0x80) : seasonStart ? QColor(0xE8, 0xF4, 0xFF)
-                                                                        : QColor(0xF8, 0xF4, 0xE8);
-    painter.setPen(QPen(QColor(0x60, 0x50, 0x40), 1));
-    painter.setBrush(fill);
-    painter.drawPath(f.sector(kHostQiRingRadius, kTermRingRadius, from, from + 15));
-    painter.setPen(pivot ? QColor(0xC0, 0x10, 0x10) : QColor(0x20, 0x20, 0x20));
-    centredText(painter, f.at(from + 7.5, (kHostQiRingRadius + kTermRingRadius) / 2),
-                termNames()[static_cast<std::size_t>(k)], f.pixels(190));
-  }
-}
-
-void drawHostQi(QPainter& painter, const Frame& f, double start) {
+void drawHostQi(QPainter& painter, double start) {
   for (int s = 0; s < 6; ++s) {
     const double from = start + 60.0 * s;
-    painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-    painter.setBrush(FivePhaseColor(hostQi()[static_cast<std::size_t>(s)].phase).darker(320));
-    painter.drawPath(f.sector(kMovementRingRadius, kHostQiRingRadius, from, from + 60));
+    painter.setPen(hairline(QColor(0x90, 0x90, 0x90)));
+    painter.setBrush(paint::PhaseColour(kHostQiOrder[static_cast<std::size_t>(s)].phase).darker(320));
+    painter.drawPath(RingSector(kCentre, kMovements, kHostQi, from, from + 60));
   }
   // The names after every sector, so that no sector paints over its neighbour's name.
-  painter.setFont(pixelFont(QStringLiteral("IPAPGothic"), f.pixels(190), true));
+  painter.setFont(PixelFont(QStringLiteral("IPAPGothic"), Px(190), true));
   for (int s = 0; s < 6; ++s) {
-    const HostQi& qi = hostQi()[static_cast<std::size_t>(s)];
-    painter.setPen(FivePhaseColor(qi.phase).lighter(150));
-    centredText(painter, f.at(start + 60.0 * s + 30, kHostQiRingRadius - 220), qi.name, f.pixels(190));
+    const HostQi& qi = kHostQiOrder[static_cast<std::size_t>(s)];
+    painter.setPen(paint::PhaseColour(qi.phase).lighter(150));
+    CentredText(painter, AtLongitude(kCentre, kHostQi - Px(220), start + 60.0 * s + 30), QString::fromUtf8(qi.name));
   }
 }
 
-void drawMovements(QPainter& painter, const Frame& f, double start) {
-  painter.setFont(pixelFont(QStringLiteral("IPAMincho"), f.pixels(200), true));
+void drawMovements(QPainter& painter, double start) {
+  painter.setFont(PixelFont(QStringLiteral("IPAMincho"), Px(200), true));
   for (int s = 0; s < 5; ++s) {
     const double from = start + 72.0 * s;
-    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
-    painter.setBrush(FivePhaseColor(s));
-    painter.drawPath(f.sector(kCentreDiscRadius, kMovementRingRadius, from, from + 72));
+    painter.setPen(hairline(QColor(0x30, 0x30, 0x30)));
+    painter.setBrush(paint::PhaseColour(s));
+    painter.drawPath(RingSector(kCentre, kDisc, kMovements, from, from + 72));
     painter.setPen(Qt::black);
-    centredText(painter, f.at(from + 36, (kCentreDiscRadius + kMovementRingRadius) / 2),
-                FivePhaseNames()[static_cast<std::size_t>(s)], f.pixels(200));
+    CentredText(painter, AtLongitude(kCentre, (kDisc + kMovements) / 2, from + 36),
+                FivePhaseNames()[static_cast<std::size_t>(s)]);
   }
 }
 
 // The line between the year's first half, under 司天, and its second, under 在泉; the two
 // names beside the heaven qi's place at the top and the earth qi's at the bottom.
-void drawSeparator(QPainter& painter, const Frame& f, double start) {
+void drawSeparator(QPainter& painter, double start) {
   const QColor colour(0xFF, 0xC8, 0x40);
-  painter.setPen(QPen(colour, std::max(1.0, f.pixels(30)), Qt::DashLine));
-  painter.drawLine(f.at(start, kMovementRingRadius), f.at(start, kHostQiRingRadius));
-  painter.drawLine(f.at(start + 180, kMovementRingRadius), f.at(start + 180, kHostQiRingRadius));
-  painter.setFont(pixelFont(QStringLiteral("IPAPGothic"), f.pixels(175), true));
+  painter.setPen(QPen(colour, 2, Qt::DashLine));
+  for (double longitude : {start, start + 180})
+    painter.drawLine(AtLongitude(kCentre, kMovements, longitude), AtLongitude(kCentre, kHostQi, longitude));
+  painter.setFont(PixelFont(QStringLiteral("IPAPGothic"), Px(175), true));
   painter.setPen(colour);
-  const auto twips = [&](double x, double y) { return QPointF(f.box.left() + x * f.sx, f.box.top() + y * f.sy); };
-  centredText(painter, twips(2760, 1950), QStringLiteral("司天"), f.pixels(175));
-  centredText(painter, twips(4440, 5530), QStringLiteral("在泉"), f.pixels(175));
+  CentredText(painter, QPointF(Px(2760), Px(1950)), QStringLiteral("司天"));
+  CentredText(painter, QPointF(Px(4440), Px(5530)), QStringLiteral("在泉"));
 }
 
 }  // namespace
 
-QPointF FiveMovementsPoint(const QRectF& box, double longitude, double radiusTwips) {
-  return Frame(box).at(longitude, radiusTwips);
-}
-
 void DrawFiveMovementsDiagram(QPainter& painter, const QRectF& box, const FiveMovementsLook& look) {
-  const Frame f(box);
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.fillRect(box, Qt::black);
-  drawMonths(painter, f);
-  drawTerms(painter, f);
-  drawHostQi(painter, f, look.yearStart);
-  drawMovements(painter, f, look.yearStart);
-  drawSeparator(painter, f, look.yearStart);
-  painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+  paint::ScaleToDesign(painter, box, kFiveMovementsSize, Qt::black);
+  drawMonths(painter);
+  paint::TermRing(painter, kCentre, kHostQi, kTerms, kHostQi, Px(190), (kHostQi + kTerms) / 2);
+  drawHostQi(painter, look.yearStart);
+  drawMovements(painter, look.yearStart);
+  drawSeparator(painter, look.yearStart);
+  painter.setPen(hairline(QColor(0x60, 0x60, 0x60)));
   painter.setBrush(Qt::black);
-  painter.drawEllipse(f.circle(kCentreDiscRadius));
+  painter.drawEllipse(kCentre, kDisc, kDisc);
   if (look.centreCross) {
-    const QPointF c = f.centre();
-    const double arm = f.pixels(90);
-    painter.setPen(QPen(QColor(0xFF, 0x00, 0x00), std::max(1.0, f.pixels(22))));
-    painter.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
-    painter.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
+    const double arm = Px(90);
+    painter.setPen(QPen(QColor(0xFF, 0x00, 0x00), 1.5));
+    painter.drawLine(kCentre - QPointF(arm, 0), kCentre + QPointF(arm, 0));
+    painter.drawLine(kCentre - QPointF(0, arm), kCentre + QPointF(0, arm));
   }
   painter.restore();
 }
 
 QImage FiveMovementsDiagramPicture(const QSize& size, const FiveMovementsLook& look) {
-  if (size.isEmpty()) return {};
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  QPainter p(&image);
-  DrawFiveMovementsDiagram(p, QRectF(QPointF(0, 0), QSizeF(size)), look);
-  return image;
+  return paint::Rendered(size, Qt::black,
+                         [&](QPainter& p, const QRectF& box) { DrawFiveMovementsDiagram(p, box, look); });
 }
 
 void DrawBracketArrow(QPainter& painter, const QRectF& box) {
@@ -251,12 +167,7 @@ void DrawBracketArrow(QPainter& painter, const QRectF& box) {
 }
 
 QImage BracketArrowPicture(const QSize& size) {
-  if (size.isEmpty()) return {};
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  DrawBracketArrow(p, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+  return paint::Rendered(size, Qt::transparent, [](QPainter& p, const QRectF& box) { DrawBracketArrow(p, box); });
 }
 
 }  // namespace pictures

@@ -1,5 +1,8 @@
 #include "pictures/picturefiles.h"
 
+#include "pictures/hexagrams.h"
+#include "pictures/termcharts.h"
+
 #include <QDir>
 #include <QImageReader>
 
@@ -10,7 +13,17 @@ namespace pictures {
 namespace {
 
 // One row per file; each subsystem's drawing adds its files here.
-constexpr std::array<PictureFile, 0> kPictureFiles{};
+constexpr std::array kPictureFiles{
+    // brenthaw's three charts of the 24 solar terms.
+    PictureFile{"024節気.bmp", kTermChartSize,
+                [](const QSize& size) { return TermChartPicture(TermChartDesign::FiveQi, size); }},
+    PictureFile{"024節気日本.bmp", kTermChartSize,
+                [](const QSize& size) { return TermChartPicture(TermChartDesign::JapanClimate, size); }},
+    PictureFile{"024節気洛書.bmp", kTermChartSize,
+                [](const QSize& size) { return TermChartPicture(TermChartDesign::LuoShu, size); }},
+    // plinthor's nine palaces in the ring of the 64 hexagrams.
+    PictureFile{"plinthor図.bmp", kHexagramChartSize, [](const QSize& size) { return HexagramChartPicture(size); }},
+};
 
 const PictureFile* find(const QString& name) {
   for (const PictureFile& file : kPictureFiles) {

@@ -46,10 +46,12 @@ TEST(FiveMovementsDiagram, HostRingsBeginAtTheEditionsYearStart) {
 
 TEST(FiveMovementsDiagram, TermsAndMonthsLieWhereTheHandPointsForThem) {
   const QImage image = pictures::FiveMovementsDiagramPicture(kSize, {300, false});
-  // The solstices and equinoxes are marked alike: 春分 left, 夏至 top, 秋分 right, 冬至 bottom.
-  const QColor pivot = sample(image, 1.5, 2420);
-  for (double longitude : {91.5, 181.5, 271.5}) EXPECT_EQ(sample(image, longitude, 2420), pivot) << longitude;
-  EXPECT_NE(sample(image, 16.5, 2420), pivot);
+  // The term ring's seasons turn at the four 立: spring from 立春 (315), winter before it,
+  // summer from 立夏 (45), autumn before 立冬 (225).
+  EXPECT_TRUE(greenish(sample(image, 317, 2420)));
+  EXPECT_TRUE(bluish(sample(image, 313, 2420)));
+  EXPECT_TRUE(greenish(sample(image, 43, 2420)));
+  EXPECT_FALSE(greenish(sample(image, 47, 2420)));
   // January (from about 280) is winter, July (from about 99) summer.
   EXPECT_TRUE(bluish(sample(image, 283, 3010)));
   EXPECT_TRUE(reddish(sample(image, 102, 3010)));

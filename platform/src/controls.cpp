@@ -205,10 +205,13 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   SetForeColor(t, Qt::black);
   PlaceTwips(t, left, top, width, height);
   // A text written by the program shows from its first character, as a text box does;
-  // while the user types, the cursor stays where it is.
-  QObject::connect(t, &QLineEdit::textChanged, t, [t] {
-    if (!t->hasFocus()) t->setCursorPosition(0);
-  });
+  // while the user types, the cursor stays where it is. Writing the text the box already
+  // holds changes nothing but still moves Qt's cursor to the end, so the cursor is watched too.
+  const auto showFirstCharacter = [t] {
+    if (!t->hasFocus() && t->cursorPosition() != 0) t->setCursorPosition(0);
+  };
+  QObject::connect(t, &QLineEdit::textChanged, t, showFirstCharacter);
+  QObject::connect(t, &QLineEdit::cursorPositionChanged, t, showFirstCharacter);
   return t;
 }
 

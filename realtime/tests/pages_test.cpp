@@ -4,7 +4,6 @@
 #include "platform/look.h"
 #include "hubpages/weblinks.h"
 
-#include <QMouseEvent>
 
 #include <functional>
 #include <limits>
@@ -31,14 +30,6 @@ class PagesTest : public HubPageTest {
     Page& page = Page::Get();
     orrindel::ShowInFront(page);
     return page;
-  }
-  static void click(QWidget* widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
   }
 };
 
@@ -112,11 +103,11 @@ TEST_F(PagesTest, AClickOnAPageClosesOnlyTheFivePhases) {
   Form222& brindlecoat = open<Form222>();
   Form4& book = open<Form4>();
   Form6& phases = open<Form6>();
-  click(&brindlecoat, QPoint(20, 20));
-  click(&book, QPoint(20, 20));
+  testsupport::Click(&brindlecoat, QPoint(20, 20));
+  testsupport::Click(&book, QPoint(20, 20));
   EXPECT_TRUE(brindlecoat.isVisible());
   EXPECT_TRUE(book.isVisible());
-  click(&phases, QPoint(100, 150));
+  testsupport::Click(&phases, QPoint(100, 150));
   EXPECT_FALSE(phases.isVisible());
   EXPECT_FALSE(phases.picture().isNull());
 }

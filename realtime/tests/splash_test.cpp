@@ -3,7 +3,6 @@
 #include "windowfixture.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -16,14 +15,7 @@ class SplashTest : public HubWindowTest {
     splash_ = s;
     return s;
   }
-  static void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QCoreApplication::sendEvent(w, &release);
-  }
+  static void click(QWidget* w) { testsupport::Click(w, QPoint(w->width() / 2, w->height() / 2)); }
   void expectMainOpenAndSplashGone() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(orrindel::MainForm::current(), nullptr);

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -68,6 +69,16 @@ QString SaveSnapshot(QWidget* widget, const QString& name) {
   const QString path = QDir(QStringLiteral(ORRINDEL_SNAPSHOT_DIR)).filePath(name + ".png");
   widget->grab().save(path);
   return path;
+}
+
+void Click(QWidget* widget, const QPoint& at) {
+  const QPointF local(at);
+  QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
 }
 
 void ProcessEvents(int milliseconds) {

@@ -3,7 +3,6 @@
 // The hub's decorative pictures: the splash logo, the five phases on a pentagon, and
 // the figure of the guest qi laid over the host qi.
 
-#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -24,8 +23,6 @@ QImage SplashLogoPicture(const QSize& size);
 const std::array<QString, 5>& FivePhaseNames();
 // Their qi: 風 熱 湿 燥 寒.
 const std::array<QString, 5>& FivePhaseQi();
-// The colour of phase 0 (木) to 4 (水) in the usual five-colour scheme.
-QColor FivePhaseColor(int phase);
 // Where each phase sits on a pentagon inscribed in box: 木 at the top, then 火, 土, 金
 // and 水 clockwise; radius is the share of half the smaller side.
 std::array<QPointF, 5> FivePhasePoints(const QRectF& box, double radius = 0.72);

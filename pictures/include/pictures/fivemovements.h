@@ -2,16 +2,16 @@
 
 // The five-movements six-qi diagram of the year and the bracket arrow beside its panels.
 //
-// The diagram is laid out in twips of a 7170 x 7305 surface with its centre at (3600, 3700),
-// so that a hand drawn in twips from that centre towards longitude L, to
-// (3600 - r cos L, 3700 - r sin L), meets it: longitude 0 (春分) lies on the left, 90 (夏至)
-// at the top, 180 (秋分) on the right and 270 (冬至) at the bottom. Outward from the centre:
-// the five host movements (72 degrees each), the six host qi (60 degrees each), both rings
-// beginning at the year start, the half-year separator between 司天 and 在泉, the 24 term
-// names and the twelve civil months coloured by season.
+// The diagram is laid out on a 7170 x 7305 twips surface (478 x 487 pixels) with its centre
+// at (3600, 3700) twips, so that a hand drawn in twips from that centre towards longitude L,
+// to (3600 - r cos L, 3700 - r sin L), meets it: longitude 0 (春分) lies on the left, 90
+// (夏至) at the top, 180 (秋分) on the right and 270 (冬至) at the bottom. Outward from the
+// centre: the five host movements (72 degrees each), the six host qi (60 degrees each), both
+// rings beginning at the year start, the half-year separator with 司天 beside the heaven qi's
+// place at the top and 在泉 beside the earth qi's at the bottom, the 24 term names and the
+// twelve civil months coloured by season.
 
 #include <QImage>
-#include <QPointF>
 #include <QRectF>
 #include <QSize>
 
@@ -26,21 +26,8 @@ struct FiveMovementsLook {
   bool centreCross = false;
 };
 
-// The size of the drawing surface in twips and its centre.
-inline constexpr double kFiveMovementsWidthTwips = 7170;
-inline constexpr double kFiveMovementsHeightTwips = 7305;
-inline constexpr QPointF kFiveMovementsCentreTwips{3600, 3700};
-
-// Radii of the rings in twips: the centre disc, the host movements, the host qi, the term
-// names and the months.
-inline constexpr double kCentreDiscRadius = 600;
-inline constexpr double kMovementRingRadius = 880;
-inline constexpr double kHostQiRingRadius = 2350;
-inline constexpr double kTermRingRadius = 2950;
-inline constexpr double kMonthRingRadius = 3500;
-
-// The point at longitude L and radius r (twips) of the diagram drawn into box.
-QPointF FiveMovementsPoint(const QRectF& box, double longitude, double radiusTwips);
+// The size the diagram is laid out for: its surface's twips at 15 twips a pixel.
+inline constexpr QSize kFiveMovementsSize{478, 487};
 
 void DrawFiveMovementsDiagram(QPainter& painter, const QRectF& box, const FiveMovementsLook& look);
 QImage FiveMovementsDiagramPicture(const QSize& size, const FiveMovementsLook& look);

@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -85,6 +86,9 @@ class FixedClock {
 
 // Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path.
 QString SaveSnapshot(QWidget* widget, const QString& name);
+
+// A left click (press and release) at a point of the widget, in its own pixels.
+void Click(QWidget* widget, const QPoint& at);
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);

@@ -1,0 +1,16 @@
+// brenthaw: the chart of the 24 solar terms.
+
+#include "brenthaw/form1.h"
+#include "platform/app.h"
+#include "platform/desktop.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::InitApplication(app, QStringLiteral("brenthaw"));
+  auto* form = new brenthaw::Form1;
+  form->Form_Load();
+  platform::ShowStartWindow(form);
+  return app.exec();
+}

@@ -1,0 +1,14 @@
+// umberlit: the picture of a chart of the 28 lunar mansions.
+
+#include "platform/app.h"
+#include "platform/desktop.h"
+#include "umberlit/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::InitApplication(app, QStringLiteral("umberlit"));
+  platform::ShowStartWindow(new umberlit::Form1);
+  return app.exec();
+}

@@ -1,0 +1,36 @@
+#include "umberlit/form1.h"
+
+#include "pictures/mansions.h"
+#include "platform/look.h"
+
+#include <QPixmap>
+
+namespace umberlit {
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  platform::FixAndCentre(this, 5955, 5715);
+
+  Image1 = platform::MakePictureBox(this, QStringLiteral("Image1"), -135, -360, 6195, 6150, Qt::black);
+  Image1->setBorder(false);
+  const qreal dpr = devicePixelRatioF();
+  const QSize pixels(qRound(pictures::kMansionChartSize.width() * dpr),
+                     qRound(pictures::kMansionChartSize.height() * dpr));
+  QPixmap picture = QPixmap::fromImage(pictures::MansionChartPicture(pixels));
+  picture.setDevicePixelRatio(dpr);
+  Image1->setPicture(picture);
+
+  Label1 = platform::MakeLabel(this, QStringLiteral("Label1"), QString(), 5085, 405, 735, 300,
+                               platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), Qt::black);
+  Label1->setTransparent(true);
+  connect(Label1, &platform::Label::clicked, this, [this] { Label1_Click(); });
+}
+
+// The only window: closing it ends the program.
+void Form1::Label1_Click() { close(); }
+
+}  // namespace umberlit
