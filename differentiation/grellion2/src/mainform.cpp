@@ -89,6 +89,10 @@ QComboBox* combo(QWidget* parent, const QString& name, int left, int top, int wi
   box->setMaxVisibleItems(items.size());
   platform::SetBackColor(box, Qt::white);
   platform::SetForeColor(box, text);
+  // A prompt in the box is its text, not a faded hint.
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::PlaceholderText, text);
+  box->setPalette(palette);
   platform::PlaceTwips(box, left, top, width, 375);
   return box;
 }

@@ -77,6 +77,10 @@ class Form1 : public QWidget {
   void Combo1_Click();
   void Combo2_Click();
 
+  // The steps of both ticks after the date: writes a tick's reading into the fields, codes
+  // and markers and reads the climate texts of the term.
+  void applyTick(const TickReading& reading);
+
   // The record readers; each writes its field unless nothing is to be shown.
   void ShowEightWindCell(int n, int c);
   void ShowSixExcessCell(int n, int c);
@@ -201,9 +205,7 @@ class Form1 : public QWidget {
   void buildPictures();
   void connectHandlers();
 
-  // The tick's steps after the date: both ticks share them.
   void tick(bool realTime);
-  void applyTick(const TickReading& reading);
   // A ▲/▼ step of a date box; then the cells and the overall field are emptied and the
   // weather prompt comes back.
   void stepDate(platform::TimeField field, int n);
