@@ -217,7 +217,7 @@ void Form1::buildTopBar() {
 }
 
 void Form1::buildRows() {
-  Text4 = field(this, QStringLiteral("Text4"), kLabelLeft, 750, kLabelWidth, 480, pgothic(20.25, true));
+  Text4 = field(this, QStringLiteral("Text4"), kLabelLeft, 750, kLabelWidth, 480, pgothic(20.25));
   Text4->setAlignment(Qt::AlignCenter);
   Text4->setText(QStringLiteral("節季"));
 

@@ -38,7 +38,7 @@ void Form1::tick(bool realTime) {
     if (const auto day = platform::ReadInt16(Text17->text())) tickDay = *day;
     tickHour = tickMinute = tickSecond = 0;
   }
-  applyTick(ComputeTick({tickYear, tickMonth, tickDay, tickHour, tickMinute, tickSecond, thresholds.newMoon,
+  applyTick(ComputeTick({{tickYear, tickMonth, tickDay, tickHour, tickMinute, tickSecond, 0}, thresholds.newMoon,
                          thresholds.fullMoon}));
   if (realTime) {
     // So that the chosen-date mode starts from today.

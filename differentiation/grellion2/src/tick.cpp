@@ -32,8 +32,9 @@ std::string SolarTermNumber(double L) {
 
 TickReading ComputeTick(const TickInput& in) {
   TickReading r;
-  const double jd0 = engine::JulianDay0Simple(in.year, in.month, in.day);
-  const double T = engine::JulianCenturies(jd0, in.hour, in.minute, in.second);
+  const platform::CivilTime& t = in.moment;
+  const double jd0 = engine::JulianDay0Simple(t.year, t.month, t.day);
+  const double T = engine::JulianCenturies(jd0, t.hour, t.minute, t.second);
   r.centuries = T;
   r.sunLongitude = moonphase::SunLongitudeNoNutation(T);
 

@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, OnATermBoundTheLastTermStays) {
   writeRecord(records::ClimateTable, kKeichitsu, {QStringLiteral("啓蟄"), QStringLiteral("三寒四温"), QStringLiteral("")});
   Form1& w = open(kSpringEve);
   w.Timer1_Timer();
-  grellion2::TickReading onBound = grellion2::ComputeTick({2024, 3, 19, 12, 0, 0, 1, 99});
+  grellion2::TickReading onBound = grellion2::ComputeTick({kSpringEve, 1, 99});
   onBound.termIndex.reset();
   onBound.termName.clear();
   w.applyTick(onBound);
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, TheNewMoonMessageMarkerAndThresholdsReadEveryTick) {
   EXPECT_EQ(w.Text6->text(), QStringLiteral("月が生じ始めてきましたが、正気は未だ弱く、六淫外邪に注意。寫法は慎重に。"));
 
   // A reading in which no line holds keeps the text, in the button-text colour.
-  grellion2::TickReading none = grellion2::ComputeTick({2024, 4, 9, 6, 0, 0, 0, 99});
+  grellion2::TickReading none = grellion2::ComputeTick({{2024, 4, 9, 6, 0, 0, 0}, 0, 99});
   none.message.reset();
   w.applyTick(none);
   EXPECT_EQ(w.Text6->text(), QStringLiteral("月が生じ始めてきましたが、正気は未だ弱く、六淫外邪に注意。寫法は慎重に。"));

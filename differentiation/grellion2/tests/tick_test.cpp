@@ -43,7 +43,7 @@ TEST(SolarTermNumber, NamesTheSameTermAsTheDayBasedNameOnEveryLongitude) {
 }
 
 TickInput At(int year, int month, int day, int hour, int minute = 0, int second = 0) {
-  return {year, month, day, hour, minute, second, 1, 99};
+  return {{year, month, day, hour, minute, second, 0}, 1, 99};
 }
 
 TEST(ComputeTick, TheTermChangesAtMidnightOfTheDayItBegins) {
@@ -63,7 +63,7 @@ TEST(ComputeTick, TheTermChangesAtMidnightOfTheDayItBegins) {
       {At(2024, 11, 7, 0), 16, "立冬 "},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.at.month << "/" << c.at.day << " " << c.at.hour << ":" << c.at.minute);
+    SCOPED_TRACE(testing::Message() << c.at.moment.month << "/" << c.at.moment.day << " " << c.at.moment.hour << ":" << c.at.moment.minute);
     const TickReading r = ComputeTick(c.at);
     EXPECT_EQ(r.termIndex, c.term);
     EXPECT_EQ(r.termName, c.name);

@@ -16,10 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
 class MainWindowTest : public ::testing::Test {
  protected:

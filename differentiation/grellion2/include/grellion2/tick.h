@@ -6,6 +6,7 @@
 
 #include "grellion2/markeraction.h"
 #include "grellion2/moonstate.h"
+#include "platform/clock.h"
 
 #include <optional>
 #include <string>
@@ -19,12 +20,7 @@ std::string SolarTermNumber(double longitude);
 
 struct TickInput {
   // Japan time; the chosen-date tick passes the clock's year, the boxes' month and day, 00:00:00.
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
+  platform::CivilTime moment;
   int newMoonThreshold = 1;
   int fullMoonThreshold = 99;
 };
