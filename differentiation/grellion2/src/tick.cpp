@@ -2,6 +2,7 @@
 
 #include "engine/moon.h"
 #include "engine/solarterms.h"
+#include "engine/termday.h"
 #include "engine/sun.h"
 #include "engine/timebase.h"
 #include "moonphase/moonengine.h"
@@ -13,6 +14,17 @@ namespace grellion2 {
 namespace {
 
 constexpr int kTerms = 24;
+
+// The number of the term that a name stands for, blanks aside; 0 for no term's name.
+int TermNumberOfName(const std::string& name) {
+  const auto bare = [](std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  };
+  for (int k = 1; k <= kTerms; ++k)
+    if (bare(engine::SolarTermName(15.0 * (k - 1) + 7.5)) == bare(name)) return k;
+  return 0;
+}
 
 double LitPercentAt(double T) {
   return engine::IlluminatedPercentOfDifference(engine::MoonLongitude(T), moonphase::SunLongitudeNoNutation(T));
@@ -39,11 +51,15 @@ TickReading ComputeTick(const TickInput& in) {
   r.sunLongitude = moonphase::SunLongitudeNoNutation(T);
 
   // The term of the civil day, as the chart programs take it: the apparent longitude at
-  // 00:00 against the day-based bands, so the term changes at midnight and on the same day.
-  r.sunLongitudeAtMidnight = engine::SunApparentLongitude(engine::JulianCenturies(jd0, 0, 0, 0));
-  if (const std::string number = SolarTermNumber(r.sunLongitudeAtMidnight); !number.empty())
-    r.termIndex = std::stoi(number);
-  r.termName = engine::SolarTermNameOfDay(r.sunLongitudeAtMidnight);
+  // 00:00 against the day-based bands, so the term changes at midnight and on the same day,
+  // and the few dates whose term is fixed outright.
+  const double L0 = engine::SunApparentLongitude(engine::JulianCenturies(jd0, 0, 0, 0));
+  r.sunLongitudeAtMidnight = L0;
+  if (const std::string number = SolarTermNumber(L0); !number.empty()) r.termIndex = std::stoi(number);
+  r.termName = engine::DayBasedTermOfDay(L0, t.year, t.month, t.day).name;
+  if (r.termName != engine::SolarTermNameOfDay(L0)) {
+    if (const int fixed = TermNumberOfName(r.termName)) r.termIndex = fixed;
+  }
 
   r.litPercent = engine::IlluminatedPercentOfDifference(engine::MoonLongitude(T), r.sunLongitude);
   r.litPercentText = LitPercentText(r.litPercent);

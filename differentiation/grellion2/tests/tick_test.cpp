@@ -79,6 +79,24 @@ TEST(ComputeTick, TakesTheTermFromTheApparentLongitudeAsTheChartsDo) {
   EXPECT_EQ(r.termName, "啓蟄 ");
 }
 
+TEST(ComputeTick, OnTheDatesFixedOutrightTheNamedTermsRecordIsRead) {
+  const struct {
+    TickInput at;
+    int term;
+    const char* name;
+  } cases[] = {
+      {At(2031, 11, 7, 12), 15, "霜降"},  // the bands already give 立冬
+      {At(2039, 5, 5, 12), 3, "穀雨"},    // 立夏 begins at 00:18 on the 6th
+      {At(2039, 8, 7, 12), 9, "大暑"},    // 立秋 begins at 00:17 on the 8th
+      {At(2039, 8, 8, 12), 10, "立秋"},
+  };
+  for (const auto& c : cases) {
+    const TickReading r = ComputeTick(c.at);
+    EXPECT_EQ(r.termIndex, c.term) << c.name;
+    EXPECT_EQ(r.termName, c.name);
+  }
+}
+
 TEST(ComputeTick, TermNumberAndNameAgreeOnEveryDayOfAYear) {
   for (QDate d(2025, 1, 1); d.year() == 2025; d = d.addDays(1)) {
     const TickReading r = ComputeTick(At(d.year(), d.month(), d.day(), 12));

@@ -29,8 +29,11 @@ struct TickReading {
   double centuries = 0;                // T of the moment
   double sunLongitude = 0;             // L at the moment, without nutation
   double sunLongitudeAtMidnight = 0;   // L0 at 00:00 of the date, apparent, for the term
-  std::optional<int> termIndex;        // 1..24; empty on a bound (the window keeps its term)
-  std::string termName;                // empty on a bound (the window keeps its name)
+  // The term of the day and its number 1..24, as the chart programs name it: the day-based
+  // bands on L0, but on the dates fixed outright the term those name. Both are empty on a
+  // bound (the window keeps its term).
+  std::optional<int> termIndex;
+  std::string termName;
   double litPercent = 0;               // e
   std::string litPercentText;          // e with eleven decimals
   MarkerAction newMoonMarker = MarkerAction::None;
