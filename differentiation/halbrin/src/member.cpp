@@ -34,14 +34,7 @@ listeditor::Member Member() {
   m.grid = {3675, 795, 7410, 5535};
   m.columnWidths = {450, 1950, 5100};
 
-  m.update = {QStringLiteral("記　録"), {585, 6465, 2595, 495}};
-  m.first = {QStringLiteral("最初"), {5130, 6480, 855, 495}};
-  m.previous = {QStringLiteral("BACK"), {6360, 6480, 855, 495}};
-  m.next = {QStringLiteral("NEXT"), {7530, 6480, 855, 495}};
-  m.last = {QStringLiteral("最後"), {8655, 6480, 885, 495}};
-  m.close = {QStringLiteral("閉じる"), {9795, 6480, 1275, 480}};
-  // Below the client area: reached only through the focus order.
-  m.add = {QStringLiteral("新規"), {1065, 7365, 975, 495}};
+  listeditor::PlaceThreeFieldButtons(m, QStringLiteral("記　録"), QStringLiteral("最初"), QStringLiteral("最後"));
   m.focusOrder = {QStringLiteral("Text1"),    QStringLiteral("Text3"),       QStringLiteral("cmdadd"),
                   QStringLiteral("cmdupdate"), QStringLiteral("cmdfirst"),   QStringLiteral("cmdprevious"),
                   QStringLiteral("cmdnext"),  QStringLiteral("cmdlast"),     QStringLiteral("Command1"),

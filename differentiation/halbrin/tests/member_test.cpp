@@ -145,7 +145,7 @@ TEST_F(HalbrinTest, TheCombinationIsShownButNeverTypedInto) {
   EXPECT_TRUE(combination->isReadOnly());
   EXPECT_EQ(combination->focusPolicy(), Qt::NoFocus);
   // The tab key passes it by: Text1, the overall text, then "新規" below the window.
-  EXPECT_EQ(TabStops(w), Member().focusOrder);
+  ExpectSoundLayout(Member());
   EXPECT_EQ(TabStops(w).mid(0, 3), QStringList({"Text1", "Text3", "cmdadd"}));
 }
 

@@ -201,18 +201,23 @@ Member Marrowick() {
   m.grid = {3630, 810, 7620, 5490};
   m.columnWidths = {750, 3375, 3375};
 
-  m.update = {QStringLiteral("変更"), {585, 6465, 2595, 495}};
-  m.first = {QStringLiteral("春分"), {5130, 6480, 855, 495}};
-  m.previous = {QStringLiteral("BACK"), {6360, 6480, 855, 495}};
-  m.next = {QStringLiteral("NEXT"), {7530, 6480, 855, 495}};
-  m.last = {QStringLiteral("啓蟄"), {8655, 6480, 885, 495}};
-  m.close = {QStringLiteral("閉じる"), {9795, 6480, 1275, 480}};
-  m.add = {QStringLiteral("新規"), {1065, 7365, 975, 495}};
+  PlaceThreeFieldButtons(m, QStringLiteral("変更"), QStringLiteral("春分"), QStringLiteral("啓蟄"));
   m.focusOrder = {QStringLiteral("MSFlexGrid1"), QStringLiteral("Text1"),     QStringLiteral("Text2"),
                   QStringLiteral("Text3"),       QStringLiteral("cmdadd"),    QStringLiteral("cmdupdate"),
                   QStringLiteral("cmdfirst"),    QStringLiteral("cmdprevious"), QStringLiteral("cmdnext"),
                   QStringLiteral("cmdlast"),     QStringLiteral("Command1")};
   return m;
+}
+
+void PlaceThreeFieldButtons(Member& m, const QString& update, const QString& first, const QString& last) {
+  m.update = {update, {585, 6465, 2595, 495}};
+  m.first = {first, {5130, 6480, 855, 495}};
+  m.previous = {QStringLiteral("BACK"), {6360, 6480, 855, 495}};
+  m.next = {QStringLiteral("NEXT"), {7530, 6480, 855, 495}};
+  m.last = {last, {8655, 6480, 885, 495}};
+  m.close = {QStringLiteral("閉じる"), {9795, 6480, 1275, 480}};
+  // Below the client area: reached only through the focus order.
+  m.add = {QStringLiteral("新規"), {1065, 7365, 975, 495}};
 }
 
 std::optional<Member> MemberNamed(const QString& program) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace listeditor::testing {
 
 // Messages with their titles: "drossel: 先頭の…".
@@ -59,6 +61,30 @@ inline QStringList TabStops(const Form1& w) {
   for (QWidget* c = first; c && (c != first || names.isEmpty()); c = c->nextInFocusChain())
     if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->parentWidget() == &w) names << c->objectName();
   return names;
+}
+
+// Boxes, grid and buttons each stand whole inside the window, none over another (drossel's
+// "BACK" and "NEXT" share one edge pixel), but for "新規", which lies below it; the tab key
+// reaches every box and button, "新規" among them, in the member's order.
+inline void ExpectSoundLayout(const Member& m) {
+  SCOPED_TRACE(m.program.toStdString());
+  Form1 w(m);
+  const QRect client = w.rect();
+  std::vector<QWidget*> controls{w.MSFlexGrid1, w.cmdupdate, w.cmdfirst, w.cmdprevious, w.cmdnext, w.cmdlast,
+                                 w.Command1};
+  for (int f = 0; f < m.layout.fieldCount; ++f) {
+    ASSERT_TRUE(w.box(f)) << f;
+    controls.push_back(w.box(f));
+  }
+  const auto inner = [](const QWidget* c) { return c->geometry().adjusted(1, 0, -1, 0); };
+  for (QWidget* c : controls) EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(inner(controls[i]).intersects(inner(controls[j])))
+          << controls[i]->objectName().toStdString() << " " << controls[j]->objectName().toStdString();
+  EXPECT_GE(w.cmdadd->geometry().top(), client.bottom());
+  EXPECT_EQ(static_cast<int>(m.columnWidths.size()), m.layout.fieldCount);
+  EXPECT_EQ(TabStops(w), m.focusOrder);
 }
 
 // Shows the window and lets it lay itself out before its picture is taken.

@@ -298,29 +298,10 @@ TEST_F(Form1Test, AFileThatCannotBeOpenedIsReportedOnceAClick) {
   EXPECT_EQ(m.messages.size(), 3);
 }
 
-// Boxes, grid and buttons each stand whole inside the window, none over another (drossel's
-// "BACK" and "NEXT" share one edge pixel), but for "新規", which lies below it.
 TEST(MemberTest, EveryMemberLaysOutItsControlsInsideItsWindowWithoutOverlap) {
   for (const Member& m : {Drossel(), Venwick(), Pommerel(), Strallow(), Marrowick()}) {
-    SCOPED_TRACE(m.program.toStdString());
-    Form1 w(m);
-    const QRect client = w.rect();
-    std::vector<QWidget*> controls{w.MSFlexGrid1, w.cmdupdate, w.cmdfirst, w.cmdprevious, w.cmdnext, w.cmdlast,
-                                   w.Command1};
-    for (int f = 0; f < m.layout.fieldCount; ++f) {
-      ASSERT_TRUE(w.box(f)) << f;
-      controls.push_back(w.box(f));
-    }
-    for (QWidget* c : controls) EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-      for (std::size_t j = i + 1; j < controls.size(); ++j)
-        EXPECT_FALSE(controls[i]->geometry().adjusted(1, 0, -1, 0).intersects(controls[j]->geometry().adjusted(1, 0, -1, 0)))
-            << controls[i]->objectName().toStdString() << " " << controls[j]->objectName().toStdString();
-    EXPECT_GE(w.cmdadd->geometry().top(), client.bottom());
-    EXPECT_EQ(static_cast<int>(m.columnWidths.size()), m.layout.fieldCount);
+    ExpectSoundLayout(m);
     EXPECT_EQ(MemberNamed(m.program)->layout.fileName, m.layout.fileName);
-    // The tab key reaches every box and button, "新規" among them, in the member's order.
-    EXPECT_EQ(TabStops(w), m.focusOrder);
   }
   EXPECT_FALSE(MemberNamed(QStringLiteral("halbrin")));
   EXPECT_EQ(Drossel().focusOrder.size(), 19);

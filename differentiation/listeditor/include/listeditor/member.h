@@ -76,6 +76,10 @@ Member Pommerel();
 Member Strallow();
 Member Marrowick();
 
+// Places the buttons as the three-field members (marrowick, halbrin) have them, with the
+// captions of the write, first and last buttons.
+void PlaceThreeFieldButtons(Member& m, const QString& update, const QString& first, const QString& last);
+
 // The member of that program name, for the programs' common start.
 std::optional<Member> MemberNamed(const QString& program);
 
