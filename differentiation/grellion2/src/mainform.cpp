@@ -1,7 +1,7 @@
 #include "grellion2/mainform.h"
 
-#include "grellion2/dragwindow.h"
-#include "grellion2/sidewindows.h"
+#include "sidewindows/dragwindow.h"
+#include "sidewindows/form5.h"
 #include "grellion2/weather.h"
 #include "pictures/indicators.h"
 #include "pictures/moon.h"
@@ -357,7 +357,7 @@ void Form1::Command1_Click() { endProgram(); }
 
 void Form1::Command9_Click() {
   userAction();
-  OpenSettingsMenu(this);
+  Form5::Show();
 }
 
 void Form1::Command3_Click() { platform::StartProgram(QStringLiteral("stavemire.exe")); }

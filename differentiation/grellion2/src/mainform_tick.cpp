@@ -4,7 +4,7 @@
 #include "grellion2/lookups.h"
 #include "grellion2/mainform.h"
 #include "grellion2/overall.h"
-#include "grellion2/thresholds.h"
+#include "sidewindows/thresholds.h"
 #include "grellion2/tick.h"
 #include "grellion2/weather.h"
 #include "platform/basic.h"

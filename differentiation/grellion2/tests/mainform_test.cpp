@@ -1,7 +1,7 @@
 #include "grellion2/mainform.h"
 
 #include "grellion2/overall.h"
-#include "grellion2/sidewindows.h"
+#include "sidewindows/form5.h"
 #include "grellion2/tick.h"
 #include "platform/look.h"
 #include "platform/settings.h"
@@ -280,12 +280,10 @@ TEST_F(MainWindowTest, ButtonsStartTheirProgramsAndOpenTheBookPage) {
   ASSERT_EQ(recorders_.desktop.opened.size(), 1u);
   EXPECT_EQ(recorders_.desktop.opened[0], QUrl(QStringLiteral("https://example.org/book")));
 
-  QWidget* owner = nullptr;
-  grellion2::SetSettingsMenuOpener([&owner](QWidget* o) { owner = o; });
   w.Command9_Click();
-  grellion2::SetSettingsMenuOpener({});
-  EXPECT_EQ(owner, &w);
-  w.Command9_Click();  // nothing installed: nothing happens
+  ASSERT_NE(grellion2::Form5::IfLoaded(), nullptr);
+  EXPECT_TRUE(grellion2::Form5::IfLoaded()->isVisible());
+  grellion2::Form5::Unload();
 }
 
 TEST_F(MainWindowTest, Snapshot) {

@@ -1,6 +1,7 @@
 #include "sidewindows/form2.h"
 
 #include "sidewindow.h"
+#include "sidewindows/thresholds.h"
 
 #include "platform/basic.h"
 #include "platform/look.h"
@@ -13,8 +14,6 @@ namespace grellion2 {
 
 namespace {
 
-const QString kFullMoonKey = QStringLiteral("manmoon");
-const QString kNewMoonKey = QStringLiteral("sinmoon");
 const QColor kFace = platform::VbColor(platform::kButtonFace);
 const QColor kHint = platform::VbColor(0x0000C0);
 
@@ -56,8 +55,8 @@ Form2::Form2() : QWidget(nullptr) {
 Form2::~Form2() { Loaded::Forget(this); }
 
 void Form2::Form_Load() {
-  Text2->setText(platform::settings::Read(kNewMoonKey));
-  Text1->setText(platform::settings::Read(kFullMoonKey));
+  Text2->setText(platform::settings::Read(QString::fromLatin1(kNewMoonKey)));
+  Text1->setText(platform::settings::Read(QString::fromLatin1(kFullMoonKey)));
 }
 
 void Form2::Command1_Click() {
@@ -68,15 +67,15 @@ void Form2::Command1_Click() {
     const char* name;
   } thresholds[] = {{Text1, "満月の輝面比"}, {Text2, "新月の輝面比"}};
   for (const auto& t : thresholds) {
-    if (!platform::ReadInt16(t.box->text())) {
+    if (!ThresholdReads(t.box->text())) {
       platform::ShowMessage(QStringLiteral("%1が数値ではありません。数値を入力してください。").arg(QString::fromUtf8(t.name)),
                             windowTitle());
       t.box->setFocus();
       return;
     }
   }
-  platform::settings::Write(kNewMoonKey, Text2->text());
-  platform::settings::Write(kFullMoonKey, Text1->text());
+  platform::settings::Write(QString::fromLatin1(kNewMoonKey), Text2->text());
+  platform::settings::Write(QString::fromLatin1(kFullMoonKey), Text1->text());
   Unload();
 }
 

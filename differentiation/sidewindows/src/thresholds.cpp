@@ -1,4 +1,4 @@
-#include "grellion2/thresholds.h"
+#include "sidewindows/thresholds.h"
 
 #include "platform/basic.h"
 #include "platform/settings.h"
