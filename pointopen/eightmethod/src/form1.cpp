@@ -22,8 +22,8 @@ Form1::Form1(const EightMethodSetup& setup) : pointframe::Form1(setup.frame), pa
   Text26 = AddField(QStringLiteral("Text26"), p.x(), p.y(), p.width(), p.height(), setup.palacePoints,
                     setup.palaceBold, QStringLiteral("五寄坤位"));
 
-  Label9 = platform::MakeLabel(this, QStringLiteral("Label9"), setup.frame.caption, 465, 6150, 1560, 330,
-                               platform::JapaneseFont(QStringLiteral("ＭＳ Ｐ明朝"), 14.25), Qt::black, Qt::white);
+  Label9 = AddLabel(QStringLiteral("Label9"), setup.frame.caption, 465, 6150, 1560, 330, QStringLiteral("ＭＳ Ｐ明朝"),
+                    14.25);
   Label7 = AddLabel(QStringLiteral("Label7"), QStringLiteral("奇経"), 1620, 6630, 840, 270);
   const QRect& t = setup.tagTwips;
   vesselTag = platform::MakePictureBox(this, setup.tagName, t.x(), t.y(), t.width(), t.height(), Qt::white);
@@ -31,22 +31,6 @@ Form1::Form1(const EightMethodSetup& setup) : pointframe::Form1(setup.frame), pa
   Text5 = AddField(QStringLiteral("Text5"), 2085, 7095, 1275, 375, 14.25, true, QStringLiteral("後谿"));
 
   setBackgroundPicture(OctagonPicture(0));
-}
-
-platform::Label* Form1::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
-                                 int height) {
-  // Captions stand at the top of their box, clear of the fields that overlap its foot.
-  return platform::MakeLabel(this, name, caption, left, top, width, height,
-                             platform::JapaneseFont(QStringLiteral("ＭＳ ゴシック"), 9), Qt::black, Qt::white,
-                             Qt::AlignLeft | Qt::AlignTop);
-}
-
-QLineEdit* Form1::AddField(const QString& name, int left, int top, int width, int height, double points, bool bold,
-                           const QString& widest) {
-  QLineEdit* field = platform::MakeTextBox(this, name, left, top, width, height,
-                                           platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold));
-  platform::FitTextBoxFont(field, widest);
-  return field;
 }
 
 QImage Form1::OctagonPicture(int litPalace) const {

@@ -101,6 +101,20 @@ void Form1::build(const FrameSetup& setup) {
   Picture1->setBorder(false);
 }
 
+platform::Label* Form1::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
+                                 int height, const QString& font, double points) {
+  return platform::MakeLabel(this, name, caption, left, top, width, height, platform::JapaneseFont(font, points),
+                             Qt::black, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+}
+
+QLineEdit* Form1::AddField(const QString& name, int left, int top, int width, int height, double points, bool bold,
+                           const QString& widest) {
+  QLineEdit* field = platform::MakeTextBox(this, name, left, top, width, height,
+                                           platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold));
+  platform::FitTextBoxFont(field, widest);
+  return field;
+}
+
 void Form1::Timer1_Timer() { RunTick(RealTimeTick(platform::Clock::now())); }
 
 void Form1::Timer3_Timer() { RunTick(EnteredTimeTick(pointpad::Form3::Get().moment())); }

@@ -53,13 +53,6 @@ class Form1 : public pointframe::Form1 {
   platform::Label* Label7 = nullptr;     // 奇経
   platform::Label* Label5 = nullptr;     // 開穴
 
- protected:
-  // A caption of the program's own, white on black, ＭＳ ゴシック 9 pt.
-  platform::Label* AddLabel(const QString& name, const QString& caption, int left, int top, int width, int height);
-  // A field of the program's own in ＭＳ Ｐゴシック, fitted to its widest text.
-  QLineEdit* AddField(const QString& name, int left, int top, int width, int height, double points, bool bold,
-                      const QString& widest);
-
  private:
   Pairing pairing_;
 };

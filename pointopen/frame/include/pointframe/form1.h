@@ -98,6 +98,15 @@ class Form1 : public QWidget {
   platform::Timer Timer3{nullptr, 0, true};
 
  protected:
+  // A caption of the program's own, white on black, at the top left of its box (clear of
+  // the fields that overlap its foot); ＭＳ ゴシック 9 pt unless said.
+  platform::Label* AddLabel(const QString& name, const QString& caption, int left, int top, int width, int height,
+                            const QString& font = QStringLiteral("ＭＳ ゴシック"), double points = 9);
+  // A text box of the program's own in ＭＳ Ｐゴシック, its size made smaller where its
+  // widest text would not fit.
+  QLineEdit* AddField(const QString& name, int left, int top, int width, int height, double points, bool bold,
+                      const QString& widest);
+
   // Right after the clock row's branch is written, before the display step.
   virtual void ClockRowWritten(const Tick& tick);
   // The program's display step, the end of every tick.
