@@ -1,11 +1,7 @@
 #include "pointframe/form1.h"
 
 #include "platform/look.h"
-#include "pointpad/form3.h"
-#include "testsupport/testsupport.h"
-
-#include <QCoreApplication>
-#include <QEvent>
+#include "pointframe/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -35,23 +31,12 @@ class Probe : public pointframe::Form1 {
   void DisplayStep(const Tick& tick) override { ticks.push_back(tick); }
 };
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public pointframe::testing::WindowTest {
  protected:
-  ~FrameTest() override {
-    delete pointframe::Form1::current();
-    pointpad::Form3::SetCloseAction(nullptr);
-    pointpad::Form3::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  ~FrameTest() override { delete pointframe::Form1::current(); }
   static std::array<QString, 3> Row(const Probe& w) { return {w.Text16->text(), w.Text14->text(), w.Text13->text()}; }
   static std::array<int, 2> Intervals(const Probe& w) { return {w.Timer1.interval(), w.Timer3.interval()}; }
-  static void SetPad(const std::array<const char*, 5>& texts) {
-    pointpad::Form3& pad = pointpad::Form3::Get();
-    const std::array boxes{pad.Text2, pad.Text4, pad.Text5, pad.Text6, pad.Text7};
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromUtf8(texts[i]));
-  }
 
-  testsupport::Recorders recorders_;
   testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 12, 0, 5, 0}};
 };
 

@@ -1,32 +1,15 @@
 #include "tasquin/form1.h"
 
 #include "platform/look.h"
-#include "pointpad/form3.h"
-#include "testsupport/testsupport.h"
-
-#include <QCoreApplication>
-#include <QEvent>
-
-#include <gtest/gtest.h>
+#include "pointframe/testing.h"
 
 namespace {
 
 using platform::CivilTime;
 using timepoints::EightVessel;
 
-class TasquinTest : public ::testing::Test {
+class TasquinTest : public pointframe::testing::WindowTest {
  protected:
-  ~TasquinTest() override {
-    pointpad::Form3::SetCloseAction(nullptr);
-    pointpad::Form3::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString Text(const char* name) { return qobject_cast<QLineEdit*>(w.control(name))->text(); }
-  QImage Shown(const char* name) {
-    return qobject_cast<platform::PictureBox*>(w.control(name))->picture().toImage();
-  }
-
-  testsupport::Recorders recorders_;
   testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 12, 0, 30, 0}};
   tasquin::Form1 w;
 };
@@ -36,10 +19,10 @@ TEST_F(TasquinTest, UntilTheFirstTickTheOctagonIsUnlitAndFieldsEmpty) {
   EXPECT_EQ(w.size(), QSize(platform::Twips(9870), platform::Twips(7785)));
   EXPECT_EQ(w.Label9->text(), QStringLiteral("tasquin"));
   EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(0));
-  EXPECT_TRUE(Shown("Picture1").isNull());
-  EXPECT_TRUE(Shown("Picture19").isNull());
+  EXPECT_TRUE(PictureShown(w, "Picture1").isNull());
+  EXPECT_TRUE(PictureShown(w, "Picture19").isNull());
   for (const char* field : {"Text3", "Text5", "Text13", "Text14", "Text16", "Text20", "Text26"})
-    EXPECT_EQ(Text(field), QString()) << field;
+    EXPECT_EQ(FieldText(w, field), QString()) << field;
   // No day names, numbers, sum or remainder.
   for (const char* absent : {"Text1", "Text2", "Text17", "Text24", "Text25", "Label4"})
     EXPECT_EQ(w.control(absent), nullptr) << absent;
@@ -59,21 +42,18 @@ TEST_F(TasquinTest, TicksFillTheFieldsAndPictures) {
   const auto check = [this](const Case& c) {
     const std::array fields{"Text16", "Text14", "Text13", "Text3", "Text20"};
     for (std::size_t i = 0; i < fields.size(); ++i)
-      EXPECT_EQ(Text(fields[i]), QString::fromUtf8(c.row[i])) << c.name << " " << fields[i];
-    EXPECT_EQ(Text("Text26"), QString::fromUtf8(c.palace)) << c.name;
-    EXPECT_EQ(Text("Text5"), QString::fromUtf8(c.point)) << c.name;
+      EXPECT_EQ(FieldText(w, fields[i]), QString::fromUtf8(c.row[i])) << c.name << " " << fields[i];
+    EXPECT_EQ(FieldText(w, "Text26"), QString::fromUtf8(c.palace)) << c.name;
+    EXPECT_EQ(FieldText(w, "Text5"), QString::fromUtf8(c.point)) << c.name;
     EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(c.lit)) << c.name;
-    EXPECT_EQ(Shown("Picture1"), w.BodyPicture(c.vessel)) << c.name;
-    EXPECT_EQ(Shown("Picture19"), w.TagPicture(c.vessel)) << c.name;
+    EXPECT_EQ(PictureShown(w, "Picture1"), w.BodyPicture(c.vessel)) << c.name;
+    EXPECT_EQ(PictureShown(w, "Picture19"), w.TagPicture(c.vessel)) << c.name;
   };
   w.Timer1_Timer();
   check({"noon", {"午", "12", "0", "庚午", "庚"}, "震三", "外関", 3, EightVessel::YangWei});
 
   w.Command3_Click();
-  pointpad::Form3& pad = pointpad::Form3::Get();
-  for (const auto& [box, text] : {std::pair{pad.Text2, "2024"}, {pad.Text4, "4"}, {pad.Text5, "30"},
-                                  {pad.Text6, "23"}, {pad.Text7, "59"}})
-    box->setText(QString::fromUtf8(text));
+  SetPad({"2024", "4", "30", "23", "59"});
   w.Timer3_Timer();
   check({"30 April 23:59", {"子", "23", "59", "丙子", "丙"}, "艮八", "内関", 8, EightVessel::YinWei});
 }

@@ -1,13 +1,7 @@
 #include "velmora/form1.h"
 
 #include "platform/look.h"
-#include "pointpad/form3.h"
-#include "testsupport/testsupport.h"
-
-#include <QCoreApplication>
-#include <QEvent>
-
-#include <gtest/gtest.h>
+#include "pointframe/testing.h"
 
 #include <map>
 
@@ -16,24 +10,14 @@ namespace {
 using platform::CivilTime;
 using timepoints::EightVessel;
 
-class VelmoraTest : public ::testing::Test {
+class VelmoraTest : public pointframe::testing::WindowTest {
  protected:
-  ~VelmoraTest() override {
-    pointpad::Form3::SetCloseAction(nullptr);
-    pointpad::Form3::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString Text(const char* name) { return qobject_cast<QLineEdit*>(w.control(name))->text(); }
-  QImage Shown(const char* name) {
-    return qobject_cast<platform::PictureBox*>(w.control(name))->picture().toImage();
-  }
   void ExpectOpening(int palace, EightVessel vessel, const std::string& what) {
     EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(palace)) << what;
-    EXPECT_EQ(Shown("Picture1"), w.BodyPicture(vessel)) << what;
-    EXPECT_EQ(Shown("Picture20"), w.TagPicture(vessel)) << what;
+    EXPECT_EQ(PictureShown(w, "Picture1"), w.BodyPicture(vessel)) << what;
+    EXPECT_EQ(PictureShown(w, "Picture20"), w.TagPicture(vessel)) << what;
   }
 
-  testsupport::Recorders recorders_;
   testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 12, 0, 30, 0}};
   velmora::Form1 w;
 };
@@ -43,11 +27,11 @@ TEST_F(VelmoraTest, UntilTheFirstTickTheOctagonIsUnlitAndFieldsEmpty) {
   EXPECT_EQ(w.size(), QSize(platform::Twips(9870), platform::Twips(7830)));
   EXPECT_EQ(w.Label9->text(), QStringLiteral("velmora"));
   EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(0));
-  EXPECT_TRUE(Shown("Picture1").isNull());
-  EXPECT_TRUE(Shown("Picture20").isNull());
+  EXPECT_TRUE(PictureShown(w, "Picture1").isNull());
+  EXPECT_TRUE(PictureShown(w, "Picture20").isNull());
   for (const char* field : {"Text1", "Text2", "Text3", "Text5", "Text13", "Text14", "Text16", "Text17", "Text18",
                             "Text19", "Text20", "Text21", "Text22", "Text23", "Text24", "Text25", "Text26"})
-    EXPECT_EQ(Text(field), QString()) << field;
+    EXPECT_EQ(FieldText(w, field), QString()) << field;
   const std::map<const char*, const char*> captions{{"Label1", "日干支"}, {"Label2(0)", "日天干"},
                                                     {"Label2(5)", "日地子"}, {"Label2(6)", "時天干"},
                                                     {"Label2(7)", "時地子"}, {"Label3", "時辰干支"},
@@ -70,20 +54,17 @@ TEST_F(VelmoraTest, TicksFillTheFieldsAndPictures) {
       {"Text18", "子"}, {"Text19", "7"},  {"Text3", "庚午"}, {"Text20", "庚"},  {"Text21", "8"},   {"Text22", "午"},
       {"Text23", "9"},  {"Text24", "34"}, {"Text25", "7"},  {"Text26", "兌七"}, {"Text5", "後谿"},
   };
-  for (const auto& [field, text] : noon) EXPECT_EQ(Text(field), QString::fromUtf8(text)) << field;
+  for (const auto& [field, text] : noon) EXPECT_EQ(FieldText(w, field), QString::fromUtf8(text)) << field;
   ExpectOpening(7, EightVessel::Du, "noon");
 
   w.Command3_Click();
-  pointpad::Form3& pad = pointpad::Form3::Get();
-  for (const auto& [box, text] : {std::pair{pad.Text2, "2024"}, {pad.Text4, "12"}, {pad.Text5, "31"},
-                                  {pad.Text6, "23"}, {pad.Text7, "05"}})
-    box->setText(QString::fromUtf8(text));
+  SetPad({"2024", "12", "31", "23", "05"});
   w.Timer3_Timer();
   const std::map<const char*, const char*> eve{
       {"Text16", "子"}, {"Text14", "23"}, {"Text13", "5"},  {"Text1", "庚午"},     {"Text3", "丙子"},
       {"Text24", "32"}, {"Text25", "5"},  {"Text26", "五寄坤位"}, {"Text5", "照海"},
   };
-  for (const auto& [field, text] : eve) EXPECT_EQ(Text(field), QString::fromUtf8(text)) << field;
+  for (const auto& [field, text] : eve) EXPECT_EQ(FieldText(w, field), QString::fromUtf8(text)) << field;
   ExpectOpening(5, EightVessel::YinQiao, "eve");
 }
 
@@ -98,7 +79,7 @@ TEST_F(VelmoraTest, KunAndTheCentreShareTheVesselNotThePalace) {
   w.Timer1_Timer();
   ExpectOpening(5, EightVessel::YinQiao, "五寄坤位");
   EXPECT_NE(w.backgroundPicture(), kunBackground);
-  EXPECT_EQ(Text("Text5"), QStringLiteral("照海"));
+  EXPECT_EQ(FieldText(w, "Text5"), QStringLiteral("照海"));
 }
 
 TEST_F(VelmoraTest, Snapshot) {
