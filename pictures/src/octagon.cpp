@@ -1,8 +1,8 @@
 #include "pictures/octagon.h"
 
+#include "paint.h"
 #include "pictures/palaces.h"
 
-#include "pictures/canvas.h"
 
 #include <QFont>
 #include <QPainter>
@@ -54,16 +54,9 @@ QPolygonF SideBand(const QPointF& centre, double inner, double outer, double ang
                      << Corner(centre, outer, angle + half) << Corner(centre, inner, angle + half);
 }
 
-// Text centred on a point, in a box as wide as the band's middle allows.
-void CentredText(QPainter& painter, const QPointF& at, double width, double height, const QString& text) {
+// Text centred on a point in a box of that size, one line or more.
+void BoxedText(QPainter& painter, const QPointF& at, double width, double height, const QString& text) {
   painter.drawText(QRectF(at.x() - width / 2, at.y() - height / 2, width, height), Qt::AlignCenter, text);
-}
-
-QFont Face(const QString& family, double pixels, bool bold = false) {
-  QFont font(family);
-  font.setPixelSize(std::max(5, static_cast<int>(std::lround(pixels))));
-  font.setBold(bold);
-  return font;
 }
 
 }  // namespace
@@ -86,9 +79,9 @@ void DrawEightPalaceOctagon(QPainter& painter, const QRectF& box, const OctagonV
   const double cellDepth = palace - middle;
   const double ringDepth = outer - palace;
   const QPen pen(look.line, std::max(1.0, outer * 0.012));
-  const QFont numeral = Face(QStringLiteral("IPAMincho"), cellDepth * 0.34, true);
-  const QFont trigram = Face(QStringLiteral("IPAMincho"), cellDepth * 0.3, true);
-  const QFont vessel = Face(QStringLiteral("IPAPGothic"), ringDepth * 0.42);
+  const QFont numeral = paint::PixelFont(QStringLiteral("IPAMincho"), cellDepth * 0.34, true);
+  const QFont trigram = paint::PixelFont(QStringLiteral("IPAMincho"), cellDepth * 0.3, true);
+  const QFont vessel = paint::PixelFont(QStringLiteral("IPAPGothic"), ringDepth * 0.42);
   const int ringLit = litPalace == kCentre ? kCentreLodge : litPalace;
 
   for (const Palace& p : NinePalaces()) {
@@ -104,10 +97,10 @@ void DrawEightPalaceOctagon(QPainter& painter, const QRectF& box, const OctagonV
     const double cellMiddle = (middle + palace) / 2;
     const double cellWidth = 2 * cellMiddle * std::tan(std::numbers::pi / 8);
     painter.setFont(numeral);
-    CentredText(painter, centre + along * cellMiddle - QPointF(0, cellDepth * 0.2), cellWidth, cellDepth * 0.4,
+    BoxedText(painter, centre + along * cellMiddle - QPointF(0, cellDepth * 0.2), cellWidth, cellDepth * 0.4,
                 p.numeral);
     painter.setFont(trigram);
-    CentredText(painter, centre + along * cellMiddle + QPointF(0, cellDepth * 0.2), cellWidth, cellDepth * 0.4,
+    BoxedText(painter, centre + along * cellMiddle + QPointF(0, cellDepth * 0.2), cellWidth, cellDepth * 0.4,
                 p.trigram + TrigramImage(p.number));
 
     const bool ringIsLit = p.number == ringLit;
@@ -123,9 +116,9 @@ void DrawEightPalaceOctagon(QPainter& painter, const QRectF& box, const OctagonV
       // The east and west sides stand upright: their names run down, a character a line.
       QStringList characters;
       for (const QChar c : name) characters << QString(c);
-      CentredText(painter, centre + along * ringMiddle, ringDepth, ringSide, characters.join(QLatin1Char('\n')));
+      BoxedText(painter, centre + along * ringMiddle, ringDepth, ringSide, characters.join(QLatin1Char('\n')));
     } else {
-      CentredText(painter, centre + along * ringMiddle, ringSide, ringDepth, name);
+      BoxedText(painter, centre + along * ringMiddle, ringSide, ringDepth, name);
     }
   }
 
@@ -135,13 +128,13 @@ void DrawEightPalaceOctagon(QPainter& painter, const QRectF& box, const OctagonV
   painter.drawPolygon(Octagon(centre, middle));
   painter.setPen(litPalace == kCentre ? look.litText : look.text);
   painter.setFont(trigram);
-  CentredText(painter, centre - QPointF(0, middle * 0.35), middle * 1.6, middle * 0.6, mid.trigram + mid.numeral);
-  CentredText(painter, centre + QPointF(0, middle * 0.35), middle * 1.6, middle * 0.6, mid.name);
+  BoxedText(painter, centre - QPointF(0, middle * 0.35), middle * 1.6, middle * 0.6, mid.trigram + mid.numeral);
+  BoxedText(painter, centre + QPointF(0, middle * 0.35), middle * 1.6, middle * 0.6, mid.name);
   painter.restore();
 }
 
 QImage EightPalaceOctagonPicture(const OctagonVessels& vessels, int litPalace, qreal devicePixelRatio) {
-  QImage image = DeviceImage(kOctagonPictureSize, devicePixelRatio);
+  QImage image = paint::Blank(kOctagonPictureSize, OctagonLook{}.background, devicePixelRatio);
   QPainter painter(&image);
   DrawEightPalaceOctagon(painter, QRectF(QPointF(0, 0), QSizeF(kOctagonPictureSize)), vessels, litPalace);
   return image;

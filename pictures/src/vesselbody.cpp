@@ -1,6 +1,6 @@
 #include "pictures/vesselbody.h"
 
-#include "pictures/canvas.h"
+#include "paint.h"
 
 #include <QFont>
 #include <QPainter>
@@ -17,6 +17,7 @@ namespace {
 // Every length below is in pixels of the 300 x 533 picture; the figure stands on the
 // middle line x = 150, its left half (the viewer's left) given, the right half mirrored.
 constexpr double kMiddle = 150;
+const QColor kGround(0xB4, 0xB4, 0xB4);
 
 struct Spot {
   double x;
@@ -108,13 +109,6 @@ QPolygonF Outline() {
   return outline;
 }
 
-QFont Face(const QString& family, int pixels, bool bold = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 void DrawFigure(QPainter& painter, bool back) {
   const QColor skin(0xF2, 0xE4, 0xD4);
   const QPen outline(QColor(0x50, 0x40, 0x30), 1.6);
@@ -154,7 +148,7 @@ void DrawCourse(QPainter& painter, const Course& course) {
   painter.drawEllipse(At(course.openingAt), 4.5, 4.5);
   painter.drawEllipse(Mirrored(course.openingAt), 4.5, 4.5);
   painter.setPen(red.darker(120));
-  painter.setFont(Face(QStringLiteral("IPAPGothic"), 14, true));
+  painter.setFont(paint::PixelFont(QStringLiteral("IPAPGothic"), 14, true));
   const QPointF label = At(course.openingAt);
   painter.drawText(QRectF(label.x() - 56, label.y() - 24, 60, 18), Qt::AlignRight | Qt::AlignVCenter,
                    QString::fromUtf8(course.opening));
@@ -164,11 +158,7 @@ void DrawCourse(QPainter& painter, const Course& course) {
 
 void DrawVesselBody(QPainter& painter, const QRectF& box, const QString& vesselName) {
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.fillRect(box, QColor(0xB4, 0xB4, 0xB4));
-  painter.translate(box.topLeft());
-  painter.scale(box.width() / kVesselBodySize.width(), box.height() / kVesselBodySize.height());
+  paint::ScaleToDesign(painter, box, kVesselBodySize, kGround);
 
   const Course* course = nullptr;
   for (const Course& c : Courses())
@@ -177,9 +167,9 @@ void DrawVesselBody(QPainter& painter, const QRectF& box, const QString& vesselN
   if (course) {
     DrawCourse(painter, *course);
     painter.setPen(Qt::black);
-    painter.setFont(Face(QStringLiteral("IPAPMincho"), 24, true));
+    painter.setFont(paint::PixelFont(QStringLiteral("IPAPMincho"), 24, true));
     painter.drawText(QRectF(10, 8, 120, 30), Qt::AlignLeft | Qt::AlignVCenter, vesselName);
-    painter.setFont(Face(QStringLiteral("IPAPGothic"), 13));
+    painter.setFont(paint::PixelFont(QStringLiteral("IPAPGothic"), 13));
     painter.drawText(QRectF(200, 8, 90, 30), Qt::AlignRight | Qt::AlignVCenter,
                      course->back ? QStringLiteral("後面") : QStringLiteral("前面"));
   }
@@ -187,7 +177,7 @@ void DrawVesselBody(QPainter& painter, const QRectF& box, const QString& vesselN
 }
 
 QImage VesselBodyPicture(const QString& vesselName, qreal devicePixelRatio) {
-  QImage image = DeviceImage(kVesselBodySize, devicePixelRatio);
+  QImage image = paint::Blank(kVesselBodySize, kGround, devicePixelRatio);
   QPainter painter(&image);
   DrawVesselBody(painter, QRectF(QPointF(0, 0), QSizeF(kVesselBodySize)), vesselName);
   return image;

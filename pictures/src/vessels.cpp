@@ -1,6 +1,6 @@
 #include "pictures/vessels.h"
 
-#include "pictures/canvas.h"
+#include "paint.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -33,8 +33,7 @@ QImage VesselNamePicture(const QString& name, qreal devicePixelRatio) {
 }
 
 QImage VesselNamePicture(const QString& name, const QSize& size, qreal devicePixelRatio) {
-  QImage image = DeviceImage(size, devicePixelRatio);
-  image.fill(Qt::white);
+  QImage image = paint::Blank(size, Qt::white, devicePixelRatio);
   QPainter painter(&image);
   DrawVesselName(painter, QRectF(QPointF(0, 0), QSizeF(size)), name);
   return image;
