@@ -24,6 +24,17 @@ QFont Gothic(double points, bool bold = false) {
 // The result fields: a face with even digits, narrow enough for fifteen significant digits.
 QFont Numbers(double points) { return platform::JapaneseFont(QStringLiteral("ＭＳ ゴシック"), points); }
 
+// A ▲ above a ▼ button, its top-left corner at (left, top) twips.
+void MakeSpinPair(QWidget* parent, platform::SpinButton*& up, const char* upName, platform::SpinButton*& down,
+                  const char* downName, int left, int top) {
+  up = new platform::SpinButton(platform::SpinButton::Direction::Up, parent);
+  up->setObjectName(QLatin1String(upName));
+  up->placeTwips(left, top);
+  down = new platform::SpinButton(platform::SpinButton::Direction::Down, parent);
+  down->setObjectName(QLatin1String(downName));
+  down->placeTwips(left, top + 195);
+}
+
 // The widest texts a result field shows in each of its text forms.
 const QString kGeneralWidest = QStringLiteral("-123.456789012345");
 const QString kSixWidest = QStringLiteral("-123.456789");
@@ -96,46 +107,43 @@ void 北斗日月五星表示::build() {
 }
 
 void 北斗日月五星表示::buildTimeRow() {
-  const QFont fieldFont = Gothic(12, true);
-  const QFont captionFont = Gothic(12, true);
+  const QFont font = Gothic(12, true);
   int x = 1800;
   const auto caption = [&](const char* text, int width) {
-    platform::MakeLabel(this, QString(), QString::fromUtf8(text), x, 45, width, 390, captionFont, kFormBack, Qt::black,
+    platform::MakeLabel(this, QString(), QString::fromUtf8(text), x, 45, width, 390, font, kFormBack, Qt::black,
                         Qt::AlignCenter);
     x += width;
   };
-  const auto field = [&](QLineEdit*& box, const char* name, const char* initial, int width) {
-    box = platform::MakeTextBox(this, QLatin1String(name), x, 45, width, 390, fieldFont, Qt::AlignCenter);
-    box->setText(QString::fromLatin1(initial));
-    x += width;
-  };
-  const auto spin = [&](platform::SpinButton*& up, const char* upName, platform::SpinButton*& down,
-                        const char* downName) {
-    up = new platform::SpinButton(platform::SpinButton::Direction::Up, this);
-    up->setObjectName(QLatin1String(upName));
-    up->placeTwips(x, 45);
-    down = new platform::SpinButton(platform::SpinButton::Direction::Down, this);
-    down->setObjectName(QLatin1String(downName));
-    down->placeTwips(x, 240);
-    x += 195;
-  };
   caption("西歴", 450);
-  spin(Command1, "Command1", Command2, "Command2");
-  field(Text4, "Text4", "1998", 690);
-  spin(Command15, "Command15", Command16, "Command16");
-  caption("年", 240);
-  field(Text5, "Text5", "1", 405);
-  spin(Command4, "Command4", Command5, "Command5");
-  caption("月", 240);
-  field(Text6, "Text6", "1", 405);
-  spin(Command6, "Command6", Command3, "Command3");
-  caption("日", 240);
-  field(Text7, "Text7", "20", 405);
-  spin(Command7, "Command7", Command8, "Command8");
-  caption("時", 240);
-  field(Text8, "Text8", "0", 405);
-  spin(Command9, "Command9", Command10, "Command10");
-  caption("分", 240);
+  MakeSpinPair(this, Command1, "Command1", Command2, "Command2", x, 45);
+  x += 195;
+  // Each field with its ▲/▼ pair to its right and its unit after it.
+  struct Group {
+    QLineEdit** field;
+    const char* name;
+    const char* initial;
+    int width;
+    platform::SpinButton** up;
+    const char* upName;
+    platform::SpinButton** down;
+    const char* downName;
+    const char* unit;
+  };
+  const Group groups[] = {
+      {&Text4, "Text4", "1998", 690, &Command15, "Command15", &Command16, "Command16", "年"},
+      {&Text5, "Text5", "1", 405, &Command4, "Command4", &Command5, "Command5", "月"},
+      {&Text6, "Text6", "1", 405, &Command6, "Command6", &Command3, "Command3", "日"},
+      {&Text7, "Text7", "20", 405, &Command7, "Command7", &Command8, "Command8", "時"},
+      {&Text8, "Text8", "0", 405, &Command9, "Command9", &Command10, "Command10", "分"},
+  };
+  for (const Group& g : groups) {
+    *g.field = platform::MakeTextBox(this, QLatin1String(g.name), x, 45, g.width, 390, font, Qt::AlignCenter);
+    (*g.field)->setText(QString::fromLatin1(g.initial));
+    x += g.width;
+    MakeSpinPair(this, *g.up, g.upName, *g.down, g.downName, x, 45);
+    x += 195;
+    caption(g.unit, 240);
+  }
 }
 
 void 北斗日月五星表示::buildMiddleColumn() {
@@ -207,30 +215,21 @@ void 北斗日月五星表示::buildBottomRows() {
   Combo1->setEditText(QStringLiteral("地点を選択"));
   platform::PlaceTwips(Combo1, 2205, 7605, 1500, 330);
 
-  const auto spin = [&](platform::SpinButton*& up, const char* upName, platform::SpinButton*& down,
-                        const char* downName, int left) {
-    up = new platform::SpinButton(platform::SpinButton::Direction::Up, this);
-    up->setObjectName(QLatin1String(upName));
-    up->placeTwips(left, 7575);
-    down = new platform::SpinButton(platform::SpinButton::Direction::Down, this);
-    down->setObjectName(QLatin1String(downName));
-    down->placeTwips(left, 7770);
-  };
   label("経度", 3750, 7605, 375, 330);
   Text2 = field("Text2", 4125, 7605, 750, 330);
   Text2->setText(QStringLiteral("135"));
   platform::FitTextBoxFont(Text2, QStringLiteral("-135.29"));
-  spin(Command11, "Command11", Command12, "Command12", 4875);
+  MakeSpinPair(this, Command11, "Command11", Command12, "Command12", 4875, 7575);
   label("緯度", 5100, 7605, 375, 330);
   Text3 = field("Text3", 5475, 7605, 750, 330);
   Text3->setText(QStringLiteral("35"));
   platform::FitTextBoxFont(Text3, QStringLiteral("-34.39"));
-  spin(Command13, "Command13", Command14, "Command14", 6225);
+  MakeSpinPair(this, Command13, "Command13", Command14, "Command14", 6225, 7575);
   platform::Label* zone = label("GMT+TH", 6450, 7605, 810, 330);
   zone->setToolTip(QStringLiteral("日本時間は、世界標準時（ＧＭＴ）＋９時間、中国は、＋８時間。"));
   Text14 = field("Text14", 7260, 7605, 360, 330);
   Text14->setText(QStringLiteral("9"));
-  spin(Command17, "Command17", Command18, "Command18", 7620);
+  MakeSpinPair(this, Command17, "Command17", Command18, "Command18", 7620, 7575);
 }
 
 void 北斗日月五星表示::buildPlanetColumn() {
@@ -360,6 +359,32 @@ void 北斗日月五星表示::connectHandlers() {
   for (const auto& [button, handler] : buttons) connect(button, &QAbstractButton::clicked, this, handler);
   connect(&Timer1, &platform::Timer::timeout, this, &W::Timer1_Timer);
   connect(&Timer2, &platform::Timer::timeout, this, &W::Timer2_Timer);
+}
+
+void 北斗日月五星表示::paintModeButtons(int chosen) {
+  const std::pair<QPushButton*, int> buttons[] = {{Command20, 20}, {Command21, 21}, {Command22, 22}};
+  for (const auto& [button, number] : buttons) platform::SetBackColor(button, number == chosen ? kChosen : kNotChosen);
+}
+
+void 北斗日月五星表示::Command20_Click() {
+  Timer1.setInterval(0);
+  Timer2.setEnabled(true);
+  Timer2.setInterval(1000);
+  paintModeButtons(20);
+}
+
+void 北斗日月五星表示::Command21_Click() {
+  Timer1.setInterval(1000);
+  Timer2.setInterval(0);
+  paintModeButtons(21);
+}
+
+void 北斗日月五星表示::Command22_Click() {
+  Timer1.setInterval(1000);
+  Timer2.setEnabled(false);
+  Text7->setText(QStringLiteral("20"));
+  Text8->setText(QStringLiteral("0"));
+  paintModeButtons(22);
 }
 
 void 北斗日月五星表示::Form_Load() {

@@ -1,8 +1,7 @@
-// The window's input fields, the place list, the mode buttons and the two ticks.
+// The window's input fields, the place list and the two ticks.
 
 #include "platform/basic.h"
 #include "platform/clock.h"
-#include "platform/look.h"
 #include "platform/messages.h"
 #include "vovi/drawing.h"
 #include "vovi/mainform.h"
@@ -15,9 +14,6 @@ namespace vovi {
 namespace {
 
 using platform::TimeField;
-
-const QColor kChosen = platform::VbColor(0xC0FFFF);
-const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 
 // ▲/▼ beside a place field: the text as a 16-bit whole number plus n, written back as plain
 // decimal text (which runs the field's handler). Nothing is written when the text does not
@@ -120,32 +116,6 @@ void 北斗日月五星表示::Command15_Click() { DateFields->step(TimeField::Y
 void 北斗日月五星表示::Command16_Click() { DateFields->step(TimeField::Year, -1); }
 void 北斗日月五星表示::Command17_Click() { StepField(Text14, 1); }
 void 北斗日月五星表示::Command18_Click() { StepField(Text14, -1); }
-
-void 北斗日月五星表示::paintModeButtons(int chosen) {
-  const std::pair<QPushButton*, int> buttons[] = {{Command20, 20}, {Command21, 21}, {Command22, 22}};
-  for (const auto& [button, number] : buttons) platform::SetBackColor(button, number == chosen ? kChosen : kNotChosen);
-}
-
-void 北斗日月五星表示::Command20_Click() {
-  Timer1.setInterval(0);
-  Timer2.setEnabled(true);
-  Timer2.setInterval(1000);
-  paintModeButtons(20);
-}
-
-void 北斗日月五星表示::Command21_Click() {
-  Timer1.setInterval(1000);
-  Timer2.setInterval(0);
-  paintModeButtons(21);
-}
-
-void 北斗日月五星表示::Command22_Click() {
-  Timer1.setInterval(1000);
-  Timer2.setEnabled(false);
-  Text7->setText(QStringLiteral("20"));
-  Text8->setText(QStringLiteral("0"));
-  paintModeButtons(22);
-}
 
 void 北斗日月五星表示::Timer1_Timer() {
   if (const std::optional<platform::CivilTime> read = DateFields->moment()) lastFields_ = *read;
