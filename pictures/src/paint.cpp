@@ -16,6 +16,15 @@ QImage Blank(const QSize& size, const QColor& fill) {
   return image;
 }
 
+QImage Blank(const QSize& size, const QColor& fill, qreal devicePixelRatio) {
+  const qreal dpr = std::max<qreal>(1.0, devicePixelRatio);
+  QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr))),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(fill);
+  return image;
+}
+
 void ScaleToDesign(QPainter& painter, const QRectF& box, const QSize& design, const QColor& fill) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);

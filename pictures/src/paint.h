@@ -21,6 +21,10 @@ inline constexpr double kPi = 3.14159265358979323846;
 
 // An image of that size filled with one colour.
 QImage Blank(const QSize& size, const QColor& fill);
+// An opaque image for a screen of some density: size device-independent pixels at the
+// device pixel ratio (at least 1), drawn on in device-independent pixels so that it stays
+// crisp.
+QImage Blank(const QSize& size, const QColor& fill, qreal devicePixelRatio);
 
 // An image of that size filled with one colour, then drawn on by draw(painter, box) with
 // the box the whole image; a null image for an empty size.

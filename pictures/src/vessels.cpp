@@ -1,5 +1,7 @@
 #include "pictures/vessels.h"
 
+#include "paint.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,14 +29,13 @@ void DrawVesselName(QPainter& painter, const QRectF& box, const QString& name) {
 }
 
 QImage VesselNamePicture(const QString& name, qreal devicePixelRatio) {
-  const qreal dpr = std::max<qreal>(1.0, devicePixelRatio);
-  QImage image(QSize(static_cast<int>(std::ceil(kVesselNameSize.width() * dpr)),
-                     static_cast<int>(std::ceil(kVesselNameSize.height() * dpr))),
-               QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr);
-  image.fill(Qt::white);
+  return VesselNamePicture(name, kVesselNameSize, devicePixelRatio);
+}
+
+QImage VesselNamePicture(const QString& name, const QSize& size, qreal devicePixelRatio) {
+  QImage image = paint::Blank(size, Qt::white, devicePixelRatio);
   QPainter painter(&image);
-  DrawVesselName(painter, QRectF(QPointF(0, 0), QSizeF(kVesselNameSize)), name);
+  DrawVesselName(painter, QRectF(QPointF(0, 0), QSizeF(size)), name);
   return image;
 }
 

@@ -42,6 +42,17 @@ TEST(VesselNamePicture, BlackNameWholeOnWhiteAtTheScreensDensity) {
   EXPECT_NE(pictures::VesselNamePicture(kNames[2]), pictures::VesselNamePicture(kNames[3]));
 }
 
+TEST(VesselNamePicture, TagOfTheEightVesselProgramsHoldsTheNameWhole) {
+  for (qreal dpr : {1.0, 2.0}) {
+    const QImage image = pictures::VesselNamePicture(kNames[4], pictures::kVesselTagSize, dpr);
+    EXPECT_EQ(image.size(), pictures::kVesselTagSize * dpr);
+    EXPECT_EQ(image.deviceIndependentSize(), QSizeF(pictures::kVesselTagSize));
+    const QRect ink = Ink(image);
+    EXPECT_TRUE(QRect(1, 1, image.width() - 2, image.height() - 2).contains(ink)) << dpr;
+    EXPECT_GT(ink.height(), image.height() / 2) << dpr;
+  }
+}
+
 TEST(VesselNamePicture, SheetSnapshot) {
   QPixmap sheet(4 * 70, 2 * 30 + 2 * 50);
   sheet.fill(Qt::darkGray);

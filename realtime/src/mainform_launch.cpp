@@ -6,7 +6,7 @@
 #include "platform/desktop.h"
 #include "realtime/form100.h"
 #include "realtime/pages.h"
-#include "hubpages/weblinks.h"
+#include "realtime/weblinks.h"
 
 namespace orrindel {
 

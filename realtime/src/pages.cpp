@@ -3,7 +3,7 @@
 #include "platform/look.h"
 #include "pictures/posters.h"
 #include "realtime/mainform.h"
-#include "hubpages/weblinks.h"
+#include "realtime/weblinks.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "pagefixture.h"
 #include "platform/look.h"
-#include "hubpages/weblinks.h"
+#include "realtime/weblinks.h"
 
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "hubpages/weblinks.h"
+#include "realtime/weblinks.h"
 
 #include "platform/settings.h"
 #include "testsupport/testsupport.h"

@@ -85,13 +85,19 @@ std::string VesselName(EightVessel vessel) { return std::string(Row(vessel).name
 
 std::string VesselOpeningPoint(EightVessel vessel) { return std::string(Row(vessel).point); }
 
+std::optional<int> DayStemNumber(std::string_view dayStem) { return Lookup(kDayStemNumbers, dayStem); }
+std::optional<int> DayBranchNumber(std::string_view dayBranch) { return Lookup(kDayBranchNumbers, dayBranch); }
+std::optional<int> HourStemNumber(std::string_view hourStem) { return Lookup(kHourStemNumbers, hourStem); }
+std::optional<int> HourBranchNumber(std::string_view hourBranch) { return Lookup(kHourBranchNumbers, hourBranch); }
+std::optional<int> EightMethodDivisor(std::string_view dayStem) { return Lookup(kDivisors, dayStem); }
+
 std::optional<int> EightMethodRemainder(std::string_view dayStem, std::string_view dayBranch,
                                         std::string_view hourStem, std::string_view hourBranch) {
-  const auto dayStemNumber = Lookup(kDayStemNumbers, dayStem);
-  const auto dayBranchNumber = Lookup(kDayBranchNumbers, dayBranch);
-  const auto hourStemNumber = Lookup(kHourStemNumbers, hourStem);
-  const auto hourBranchNumber = Lookup(kHourBranchNumbers, hourBranch);
-  const auto divisor = Lookup(kDivisors, dayStem);
+  const auto dayStemNumber = DayStemNumber(dayStem);
+  const auto dayBranchNumber = DayBranchNumber(dayBranch);
+  const auto hourStemNumber = HourStemNumber(hourStem);
+  const auto hourBranchNumber = HourBranchNumber(hourBranch);
+  const auto divisor = EightMethodDivisor(dayStem);
   if (!dayStemNumber || !dayBranchNumber || !hourStemNumber || !hourBranchNumber || !divisor)
     return std::nullopt;
   return (*dayStemNumber + *dayBranchNumber + *hourStemNumber + *hourBranchNumber) % *divisor;

@@ -39,6 +39,29 @@ TEST(EightMethodRemainder, EveryCombinationFollowsTheNumbers) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// The four numbers and the divisor one by one, as the numbers program shows them; a
+// name out of its place has none.
+TEST(EightMethodNumbers, EachNameItsNumberAndNoneOutOfPlace) {
+  for (int s = 0; s < 10; ++s) {
+    EXPECT_EQ(timepoints::DayStemNumber(kStems[s]), DayStemNumber(s)) << kStems[s];
+    EXPECT_EQ(timepoints::HourStemNumber(kStems[s]), HourStemNumber(s)) << kStems[s];
+    EXPECT_EQ(timepoints::EightMethodDivisor(kStems[s]), Divisor(s)) << kStems[s];
+  }
+  for (int b = 0; b < 12; ++b) {
+    EXPECT_EQ(timepoints::DayBranchNumber(kBranches[b]), DayBranchNumber(b)) << kBranches[b];
+    EXPECT_EQ(timepoints::HourBranchNumber(kBranches[b]), HourBranchNumber(b)) << kBranches[b];
+  }
+  for (const char* other : {"", "子", "甲子", "甲 "}) {
+    EXPECT_FALSE(timepoints::DayStemNumber(other)) << other;
+    EXPECT_FALSE(timepoints::HourStemNumber(other)) << other;
+    EXPECT_FALSE(timepoints::EightMethodDivisor(other)) << other;
+  }
+  for (const char* other : {"", "甲", "子午", "子 "}) {
+    EXPECT_FALSE(timepoints::DayBranchNumber(other)) << other;
+    EXPECT_FALSE(timepoints::HourBranchNumber(other)) << other;
+  }
+}
+
 TEST(EightMethodRemainder, StatedDays) {
   struct Case {
     const char* name;

@@ -2,7 +2,7 @@
 
 #include "chartcommon/charttick.h"
 #include "hubpages/fivephasepage.h"
-#include "hubpages/weblinks.h"
+#include "realtime/weblinks.h"
 #include "pictures/fivemovements.h"
 #include "pictures/indicators.h"
 #include "platform/clock.h"

@@ -19,6 +19,15 @@ std::string VesselName(EightVessel vessel);
 // The point that opens the vessel, e.g. "後谿".
 std::string VesselOpeningPoint(EightVessel vessel);
 
+// The four numbers of the numbers method, each by the text in its place (a day's stem,
+// a day's branch, an hour's stem, an hour's branch), and the divisor by the day's stem:
+// 9 on 甲丙戊庚壬 days, 6 on 乙丁己辛癸 days. Empty for a text that is not such a name.
+std::optional<int> DayStemNumber(std::string_view dayStem);
+std::optional<int> DayBranchNumber(std::string_view dayBranch);
+std::optional<int> HourStemNumber(std::string_view hourStem);
+std::optional<int> HourBranchNumber(std::string_view hourBranch);
+std::optional<int> EightMethodDivisor(std::string_view dayStem);
+
 // The numbers method: the four numbers of day stem, day branch, hour stem and hour
 // branch added, and the sum's remainder by 9 on 甲丙戊庚壬 days or by 6 on
 // 乙丁己辛癸 days. Empty when any text is not one of the ten stems or twelve

@@ -1,14 +1,13 @@
 #pragma once
 
-// The web pages the hub's buttons open, the bookshop page also from the five-movements
-// charts' "解説". Each address is a setting of the shared store under the key below, so
-// that it can change without a new build; a key that is empty or missing falls back to the
-// page's default, and a page without a default then has no address: its button says so in
-// a message and opens nothing.
+// The web pages the hub's buttons open. Each address is a setting of the shared store
+// under the key below, so that it can change without a new build; a key that is empty
+// or missing falls back to the page's default, and a page without a default then has no
+// address: its button says so in a message and opens nothing.
 //
 //   key            page                                                     default
 //   WEB_WEATHER    weather information (main window, 気象天候状況)          https://www.jma.go.jp/
-//   WEB_BOOKSHOP   the book at an online bookshop (book page, 解説)         none
+//   WEB_BOOKSHOP   the book at an online bookshop (book page, grellion2's 解説) none
 //   WEB_MARKET     a search for the book at an online marketplace           none
 //   WEB_DEMO       brindlecoat's demo edition download (brindlecoat page)   none
 //   WEB_LATEST     the hub's latest version download (run-time page)        none

@@ -1,0 +1,44 @@
+#include "pointframe/tick.h"
+
+#include "engine/sexagenary.h"
+#include "engine/timebase.h"
+#include "timepoints/doublehour.h"
+
+namespace pointframe {
+namespace {
+
+Tick MakeTick(TickKind kind, const platform::CivilTime& moment) {
+  Tick tick;
+  tick.kind = kind;
+  tick.moment = moment;
+  tick.erasesDrawing = kind == TickKind::EnteredTime || moment.second <= 1;
+  tick.hourText = std::to_string(moment.hour);
+  tick.minuteText = std::to_string(moment.minute);
+  tick.dayKey = DayKey(moment.year, moment.month, moment.day, moment.hour);
+  const std::string dayStem = engine::DayStem(tick.dayKey);
+  tick.names = {dayStem, engine::DayBranch(tick.dayKey), timepoints::HourStemBranch(dayStem, moment.hour),
+                timepoints::HourStem(dayStem, moment.hour), timepoints::HourBranch(dayStem, moment.hour)};
+  // The clock row's branch follows the clock hour alone: 23 and 0 are 子, 1 and 2 丑, ...
+  if (const auto slot = timepoints::DoubleHourSlot(moment.hour))
+    tick.branch = engine::SexagenaryCycle::kBranches[static_cast<std::size_t>(*slot)];
+  return tick;
+}
+
+}  // namespace
+
+double DayKey(int year, int month, int day, int hour) {
+  // The Julian day counts days straight on, so the day after any date is one more,
+  // whatever month or year it opens.
+  return engine::JulianDay0Simple(year, month, day) + (hour == 23 ? 1 : 0);
+}
+
+Tick RealTimeTick(const platform::CivilTime& clock) { return MakeTick(TickKind::RealTime, clock); }
+
+Tick EnteredTimeTick(const platform::CivilTime& pad) {
+  platform::CivilTime moment = pad;
+  moment.second = 0;
+  moment.millisecond = 0;
+  return MakeTick(TickKind::EnteredTime, moment);
+}
+
+}  // namespace pointframe
