@@ -27,7 +27,7 @@ constexpr double kDay = kPhenologyRowsPerDay;
 // Any common year serves for the days' numbers.
 constexpr int kCommonYear = 2001;
 
-int DayNumber(int month, int day) { return QDate(kCommonYear, month, day).dayOfYear(); }
+int DayNumber(int month, int day) { return CommonDayOfYear(month, day); }
 
 // The common-year date of a day number, taken into the year 1 to 365 first.
 QDate DateOf(int n) { return QDate(kCommonYear, 1, 1).addDays(((n - 1) % 365 + 365) % 365); }
@@ -216,11 +216,7 @@ void ClimateStrip(QPainter& p, double width) {
 // written down from its first day, the eight that open a season or stand at a solstice or
 // equinox in red.
 void TermsStrip(QPainter& p, double width) {
-  std::array<int, 24> starts{};
-  for (std::size_t k = 0; k < 24; ++k) {
-    const QStringList parts = QString::fromLatin1(SolarTermUsualDays()[k]).split('/');
-    starts[k] = DayNumber(parts[0].toInt(), parts[1].toInt());
-  }
+  const std::array<int, 24>& starts = SolarTermStartDays();
   p.fillRect(QRectF(0, 0, width, kPhenologyRows), kPaper);
   const QFont font = PixelFont(QStringLiteral("IPAMincho"), 15, true);
   for (std::size_t k = 0; k < 24; ++k) {
@@ -242,6 +238,20 @@ void TermsStrip(QPainter& p, double width) {
 }
 
 }  // namespace
+
+int CommonDayOfYear(int month, int day) { return QDate(kCommonYear, month, day).dayOfYear(); }
+
+const std::array<int, 24>& SolarTermStartDays() {
+  static const std::array<int, 24> starts = [] {
+    std::array<int, 24> days{};
+    for (std::size_t k = 0; k < days.size(); ++k) {
+      const QStringList parts = QString::fromLatin1(SolarTermUsualDays()[k]).split('/');
+      days[k] = CommonDayOfYear(parts[0].toInt(), parts[1].toInt());
+    }
+    return days;
+  }();
+  return starts;
+}
 
 std::span<const PhenologySign> PhenologySigns(PhenologyStrip strip) {
   // Normal dates of the signs, for the plains of central Honshu.

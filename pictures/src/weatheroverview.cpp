@@ -6,7 +6,6 @@
 #include "pictures/windpalaces.h"
 #include "pictures/windwheel.h"
 
-#include <QDate>
 #include <QPainter>
 
 #include <algorithm>
@@ -179,8 +178,8 @@ void CalendarColumns(QPainter& p) {
     });
   }
   for (int m = 1; m <= 12; ++m) {
-    const double from = UsualLongitude(m, 1);
-    double to = UsualLongitude(m % 12 + 1, 1);
+    const double from = UsualLongitude(CommonDayOfYear(m, 1));
+    double to = UsualLongitude(CommonDayOfYear(m % 12 + 1, 1));
     if (to < from) to += 360;
     Band(kJapan, from, to, [&](const QRectF& c) {
       Field(p, c, m % 2 ? QColor(0xFF, 0xFD, 0xF6) : QColor(0xF1, 0xF4, 0xEA));
@@ -188,10 +187,9 @@ void CalendarColumns(QPainter& p) {
     });
   }
   for (const ClimateSpell& s : ClimateSpells()) {
-    const double from = UsualLongitude(s.fromMonth, s.fromDay);
+    const double from = UsualLongitude(CommonDayOfYear(s.fromMonth, s.fromDay));
     // The spell ends with its last day.
-    const QDate last = QDate(2001, s.toMonth, s.toDay).addDays(1);
-    double to = UsualLongitude(last.month(), last.day());
+    double to = UsualLongitude(CommonDayOfYear(s.toMonth, s.toDay) + 1);
     if (to < from) to += 360;
     Band(kSpell, from, to, [&](const QRectF& c) {
       Field(p, c, QColor::fromRgb(s.tint));
@@ -248,14 +246,9 @@ const std::array<QString, 12>& SolarMonthNames() {
   return names;
 }
 
-double UsualLongitude(int month, int day) {
-  // The day numbers on which the terms usually begin, 春分 (0 degrees) first.
-  std::array<int, 24> starts{};
-  for (std::size_t k = 0; k < 24; ++k) {
-    const QStringList parts = QString::fromLatin1(SolarTermUsualDays()[k]).split('/');
-    starts[k] = QDate(2001, parts[0].toInt(), parts[1].toInt()).dayOfYear();
-  }
-  const int n = QDate(2001, month, day).dayOfYear();
+double UsualLongitude(int dayOfYear) {
+  const std::array<int, 24>& starts = SolarTermStartDays();
+  const int n = (dayOfYear - 1) % 365 + 1;
   for (std::size_t k = 0; k < 24; ++k) {
     const int from = starts[k];
     int to = starts[(k + 1) % 24];

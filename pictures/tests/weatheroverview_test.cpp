@@ -2,6 +2,7 @@
 
 #include "engine/solarmonth.h"
 #include "engine/solarterms.h"
+#include "pictures/phenology.h"
 #include "pictures/termcharts.h"
 #include "picturesheet.h"
 
@@ -40,11 +41,13 @@ TEST(WeatherOverview, RowsAndColumns) {
   EXPECT_EQ(pictures::OverviewColumns()[13].heading, QStringLiteral("気候特徴"));
   // The civil dates the table sets beside the longitudes: the equinox, the solstices, and
   // the days between two terms' starts shared out evenly.
-  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(3, 21), 0);
-  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(6, 21), 90);
-  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(12, 22), 270);
-  EXPECT_NEAR(pictures::UsualLongitude(1, 1), 280, 1.5);
-  EXPECT_NEAR(pictures::UsualLongitude(3, 20), 360 - 15.0 / 16, 1e-9);
+  using pictures::CommonDayOfYear;
+  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(CommonDayOfYear(3, 21)), 0);
+  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(CommonDayOfYear(6, 21)), 90);
+  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(CommonDayOfYear(12, 22)), 270);
+  EXPECT_NEAR(pictures::UsualLongitude(CommonDayOfYear(1, 1)), 280, 1.5);
+  EXPECT_NEAR(pictures::UsualLongitude(CommonDayOfYear(3, 20)), 360 - 15.0 / 16, 1e-9);
+  EXPECT_DOUBLE_EQ(pictures::UsualLongitude(366), pictures::UsualLongitude(1)) << "past the year's end";
 }
 
 // The table reads on round the circle: the rows above 0 degrees show the end of the year's

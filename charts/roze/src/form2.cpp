@@ -5,6 +5,7 @@
 #include "pictures/picturefiles.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/loadonuse.h"
 #include "platform/look.h"
 #include "roze/strips.h"
 
@@ -13,11 +14,6 @@
 namespace roze {
 
 namespace {
-
-Form2*& currentForm() {
-  static Form2* form = nullptr;
-  return form;
-}
 
 // The window is laid out in pixels; the control builders take twips.
 constexpr int kTwips = 15;
@@ -74,7 +70,6 @@ class TodayBand : public QWidget {
 }  // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -91,22 +86,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
 }
 
-Form2::~Form2() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
+Form2::~Form2() { platform::LoadOnUse<Form2>::Forget(this); }
 
-Form2* Form2::current() { return currentForm(); }
+Form2* Form2::current() { return platform::LoadOnUse<Form2>::IfLoaded(); }
 
-Form2& Form2::Open() {
-  if (Form2* open = current()) {
-    open->show();
-    return *open;
-  }
-  auto* form = new Form2;
-  form->Form_Load();
-  platform::ShowStartWindow(form);
-  return *form;
-}
+Form2& Form2::Open() { return platform::LoadOnUse<Form2>::OpenStart(); }
 
 void Form2::build() {
   setWindowTitle(QStringLiteral("fennowick"));

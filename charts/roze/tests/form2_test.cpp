@@ -2,15 +2,12 @@
 
 #include "chartcommon/modebuttons.h"
 #include "pictures/phenology.h"
-#include "platform/desktop.h"
 #include "platform/look.h"
 #include "roze/strips.h"
 #include "testsupport/testsupport.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,11 +26,9 @@ TEST(Strips, TopPutsTheDaysRowsBetweenTheTodayLines) {
 
 class Form2Test : public ::testing::Test {
  protected:
-  Form2Test() { platform::SetProgramFolder(folder_.path()); }
   ~Form2Test() override {
     if (Form2* w = Form2::current()) delete w;
     testsupport::ProcessEvents();
-    platform::SetProgramFolder(QString());
   }
   static Shown boxes(const Form2& w) { return {w.Text3->text(), w.Text4->text()}; }
   static void expectStripsAt(const Form2& w, int top) {
@@ -42,7 +37,7 @@ class Form2Test : public ::testing::Test {
     EXPECT_EQ(w.Image4->pos(), QPoint(20, 84)) << "the legend never moves";
   }
 
-  QTemporaryDir folder_;
+  testsupport::TempProgramFolder folder_;
   testsupport::TempSettings settings_;
   testsupport::FixedClock clock_{{2024, 2, 29, 10, 0, 0}};
 };
@@ -137,7 +132,7 @@ TEST_F(Form2Test, ButtonsStepTheBoxesAcrossTheYearsEnd) {
 TEST_F(Form2Test, StripFilesComeFromTheProgramFolder) {
   QImage plants(100, 300, QImage::Format_RGB32);
   plants.fill(QColor(255, 0, 255));
-  ASSERT_TRUE(plants.save(QDir(folder_.path()).filePath(QStringLiteral("0植物季節.bmp")), "BMP"));
+  ASSERT_TRUE(plants.save(folder_.filePath(QStringLiteral("0植物季節.bmp")), "BMP"));
   Form2& w = Form2::Open();
   EXPECT_EQ(w.Image1->size(), QSize(100, 300));
   EXPECT_EQ(w.Image1->picture().toImage().pixelColor(50, 150), QColor(255, 0, 255));

@@ -6,6 +6,7 @@
 #include "pictures/weatheroverview.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/loadonuse.h"
 #include "platform/look.h"
 #include "stavemire/overviewtick.h"
 
@@ -14,11 +15,6 @@
 namespace stavemire {
 
 namespace {
-
-Form1*& currentForm() {
-  static Form1* form = nullptr;
-  return form;
-}
 
 // The window is laid out in pixels; the control builders take twips.
 constexpr int kTwips = 15;
@@ -74,7 +70,6 @@ class RedLine : public QWidget {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form1"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -91,22 +86,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
 }
 
-Form1::~Form1() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
+Form1::~Form1() { platform::LoadOnUse<Form1>::Forget(this); }
 
-Form1* Form1::current() { return currentForm(); }
+Form1* Form1::current() { return platform::LoadOnUse<Form1>::IfLoaded(); }
 
-Form1& Form1::Open() {
-  if (Form1* open = current()) {
-    open->show();
-    return *open;
-  }
-  auto* form = new Form1;
-  form->Form_Load();
-  platform::ShowStartWindow(form);
-  return *form;
-}
+Form1& Form1::Open() { return platform::LoadOnUse<Form1>::OpenStart(); }
 
 void Form1::build() {
   setWindowTitle(QStringLiteral("sorvandi概況"));

@@ -3,13 +3,11 @@
 #include "chartcommon/charttick.h"
 #include "chartcommon/modebuttons.h"
 #include "pictures/weatheroverview.h"
-#include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/settings.h"
 #include "testsupport/testsupport.h"
 
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,18 +19,16 @@ using Shown = std::pair<QString, QString>;
 
 class Form1Test : public ::testing::Test {
  protected:
-  Form1Test() { platform::SetProgramFolder(folder_.path()); }
   ~Form1Test() override {
     if (Form1* w = Form1::current()) delete w;
     testsupport::ProcessEvents();
-    platform::SetProgramFolder(QString());
   }
   static QStringList terms(const Form1& w) {
     return {w.Text2->text(), w.Text3->text(), w.Text4->text(), w.Text5->text()};
   }
   static Shown boxes(const Form1& w) { return {w.Text6->text(), w.Text8->text()}; }
 
-  QTemporaryDir folder_;
+  testsupport::TempProgramFolder folder_;
   testsupport::TempSettings settings_;
   testsupport::FixedClock clock_{{2024, 6, 21, 12, 0, 0}};
 };

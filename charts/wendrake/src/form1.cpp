@@ -4,17 +4,13 @@
 #include "pictures/picturefiles.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/loadonuse.h"
 #include "platform/look.h"
 #include "wendrake/palacetick.h"
 
 namespace wendrake {
 
 namespace {
-
-Form1*& currentForm() {
-  static Form1* form = nullptr;
-  return form;
-}
 
 QFont face(const char* name, double points, bool bold = false) {
   return platform::JapaneseFont(QString::fromUtf8(name), points, bold);
@@ -42,7 +38,6 @@ QLineEdit* wheelBox(QWidget* parent, const QString& name, int l, int t, int w, i
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form1"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -51,22 +46,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(Label10, &platform::Label::clicked, this, [this] { Label10_Click(); });
 }
 
-Form1::~Form1() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
+Form1::~Form1() { platform::LoadOnUse<Form1>::Forget(this); }
 
-Form1* Form1::current() { return currentForm(); }
+Form1* Form1::current() { return platform::LoadOnUse<Form1>::IfLoaded(); }
 
-Form1& Form1::Open() {
-  if (Form1* open = current()) {
-    open->show();
-    return *open;
-  }
-  auto* form = new Form1;
-  form->Form_Load();
-  platform::ShowStartWindow(form);
-  return *form;
-}
+Form1& Form1::Open() { return platform::LoadOnUse<Form1>::OpenStart(); }
 
 void Form1::build() {
   setWindowTitle(QString::fromUtf8(kTitle));

@@ -2,14 +2,12 @@
 
 #include "pictures/picturefiles.h"
 #include "pictures/windwheel.h"
-#include "platform/desktop.h"
 #include "platform/settings.h"
 #include "testsupport/testsupport.h"
 #include "wendrake/palacetick.h"
 
 #include <QImage>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,17 +18,15 @@ namespace st = platform::settings;
 
 class Form1Test : public ::testing::Test {
  protected:
-  Form1Test() { platform::SetProgramFolder(folder_.path()); }
   ~Form1Test() override {
     if (Form1* w = Form1::current()) delete w;
     testsupport::ProcessEvents();
-    platform::SetProgramFolder(QString());
   }
   QStringList boxes(const Form1& w) const {
     return {w.Text2->text(), w.Text3->text(), w.Text1->text(), w.Text7->text(), w.Text8->text(), w.Text9->text()};
   }
 
-  QTemporaryDir folder_;
+  testsupport::TempProgramFolder folder_;
   testsupport::TempSettings settings_;
   testsupport::FixedClock clock_{{2024, 4, 4, 9, 0, 0}};
 };
@@ -96,7 +92,7 @@ TEST_F(Form1Test, WheelComesFromTheProgramFolderOrIsDrawnInPlace) {
   // Present: the file as it is, at its own size.
   QImage file(300, 200, QImage::Format_RGB32);
   file.fill(QColor(255, 0, 255));
-  ASSERT_TRUE(file.save(QDir(folder_.path()).filePath(QStringLiteral("0loftmire01.BMP")), "BMP"));
+  ASSERT_TRUE(file.save(folder_.filePath(QStringLiteral("0loftmire01.BMP")), "BMP"));
   Form1& w = Form1::Open();
   EXPECT_EQ(w.Picture1->size(), QSize(300, 200));
   EXPECT_EQ(w.Picture1->grab().toImage().pixelColor(150, 100), QColor(255, 0, 255));

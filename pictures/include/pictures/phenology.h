@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <span>
 
 class QPainter;
@@ -24,6 +25,11 @@ inline constexpr int kPhenologyRows = 5340;
 inline constexpr int kPhenologyRowsPerDay = 12;
 // The first row of day n of the common year.
 constexpr int PhenologyDayRow(int n) { return 466 + kPhenologyRowsPerDay * n; }
+
+// The day of a common year's date, 1 January being 1.
+int CommonDayOfYear(int month, int day);
+// The day of the common year on which each term usually begins, 春分 first.
+const std::array<int, 24>& SolarTermStartDays();
 
 enum class PhenologyStrip { Plants, Animals, Climate, Terms };
 // 180, 180, 140 and 27 pixels wide, kPhenologyRows high.

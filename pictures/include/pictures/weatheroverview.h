@@ -34,9 +34,10 @@ const std::array<OverviewColumn, 14>& OverviewColumns();
 // The twelve solar months from 正月孟春 (315 to 345 degrees) on.
 const std::array<QString, 12>& SolarMonthNames();
 
-// The longitude the sun usually has at the start of a common year's civil date, from the
-// usual days on which the terms begin, in between them one day's share a day.
-double UsualLongitude(int month, int day);
+// The longitude the sun usually has at the start of day n of the common year (1 January is
+// 1; days past 365 run on into the next year), from the usual days on which the terms
+// begin, in between them one day's share a day.
+double UsualLongitude(int dayOfYear);
 
 void DrawWeatherOverview(QPainter& painter, const QRectF& box);
 QImage WeatherOverviewPicture(const QSize& size = kWeatherOverviewSize);
