@@ -70,4 +70,18 @@ std::string SolarMonthDayNumber(double longitude) {
   return std::to_string(day);
 }
 
+int SolarMonthDayNumberExact(double longitude, TermDayPrecision precision) {
+  double whole = 0;
+  if (longitude < 15) {
+    whole = std::floor(longitude + 15);
+  } else if (precision == TermDayPrecision::kSingle) {
+    const float q = static_cast<float>((longitude - 15) / 30);
+    whole = std::floor(30.0f * (q - std::floor(q)));
+  } else {
+    const double x = (longitude - 15) / 30;
+    whole = std::floor(30 * (x - std::floor(x)));
+  }
+  return static_cast<int>(whole) + 1;
+}
+
 }  // namespace engine

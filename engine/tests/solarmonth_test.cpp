@@ -90,3 +90,26 @@ TEST(SolarMonth, DayNumberRunsFromOneWhereverTheMonthChanges) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SolarMonth, ExactDayOneADegreeAcrossTheMonthThatHolds0) {
+  struct Case {
+    double L;
+    int day;
+  };
+  for (const Case& c : {Case{15, 1}, Case{15.999, 1}, Case{16, 2}, Case{44.99, 30}, Case{45, 1}, Case{0, 16},
+                        Case{0.2, 16}, Case{0.6, 16}, Case{14.7, 30}, Case{344.9, 30}, Case{345, 1},
+                        Case{350.5, 6}, Case{359.99, 15}, Case{314.999, 30}}) {
+    EXPECT_EQ(SolarMonthDayNumberExact(c.L), c.day) << c.L;
+    EXPECT_EQ(SolarMonthDayNumberExact(c.L, TermDayPrecision::kSingle), c.day) << c.L;
+  }
+  // Single precision rounds the quotient first: just below a month start it already counts
+  // the new month's first day.
+  EXPECT_EQ(SolarMonthDayNumberExact(44.9999999), 30);
+  EXPECT_EQ(SolarMonthDayNumberExact(44.9999999, TermDayPrecision::kSingle), 1);
+}
+
+}  // namespace
+}  // namespace engine

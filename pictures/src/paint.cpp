@@ -2,6 +2,7 @@
 
 #include "pictures/termcharts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -93,6 +94,17 @@ void CornerTitle(QPainter& painter, const QPointF& at, const QString& title, con
 void CentredText(QPainter& painter, const QPointF& at, const QString& text) {
   const QRectF box(at.x() - 400, at.y() - 200, 800, 400);
   painter.drawText(box, Qt::AlignCenter, text);
+}
+
+double VerticalText(QPainter& painter, double x, double top, const QString& text) {
+  const QFontMetricsF metrics(painter.font());
+  const double step = metrics.height() * 0.92;
+  double y = top;
+  for (const QChar ch : text) {
+    painter.drawText(QRectF(x - step, y, 2 * step, step), Qt::AlignCenter, ch);
+    y += step;
+  }
+  return y - top;
 }
 
 void FaceOutward(QPainter& painter, const QPointF& centre, double longitude) {

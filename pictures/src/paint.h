@@ -76,6 +76,10 @@ QPainterPath RingSector(const QPointF& centre, double inner, double outer, doubl
 // One line of text centred on a point, in the painter's font and pen.
 void CentredText(QPainter& painter, const QPointF& at, const QString& text);
 
+// Characters one under another in the painter's font and pen, centred on x from the top y
+// down; the height they take.
+double VerticalText(QPainter& painter, double x, double top, const QString& text);
+
 // Turns the painter about the centre so that its "up" points outward at the longitude,
 // its origin at the centre; the caller saves and restores the painter around it.
 void FaceOutward(QPainter& painter, const QPointF& centre, double longitude);

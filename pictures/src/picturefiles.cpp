@@ -1,7 +1,10 @@
 #include "pictures/picturefiles.h"
 
 #include "pictures/hexagrams.h"
+#include "pictures/phenology.h"
 #include "pictures/termcharts.h"
+#include "pictures/weatheroverview.h"
+#include "pictures/windwheel.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -23,6 +26,19 @@ constexpr std::array kPictureFiles{
                 [](const QSize& size) { return TermChartPicture(TermChartDesign::LuoShu, size); }},
     // plinthor's nine palaces in the ring of the 64 hexagrams.
     PictureFile{"plinthor図.bmp", kHexagramChartSize, [](const QSize& size) { return HexagramChartPicture(size); }},
+    // wendrake's wheel of the nine palaces and eight winds.
+    PictureFile{"0loftmire01.BMP", kWindWheelSize, [](const QSize& size) { return WindWheelPicture(size); }},
+    // roze's four strips of the year's days.
+    PictureFile{"0植物季節.bmp", PhenologyStripSize(PhenologyStrip::Plants),
+                [](const QSize& size) { return PhenologyStripPicture(PhenologyStrip::Plants, size); }},
+    PictureFile{"0動物季節.bmp", PhenologyStripSize(PhenologyStrip::Animals),
+                [](const QSize& size) { return PhenologyStripPicture(PhenologyStrip::Animals, size); }},
+    PictureFile{"0気候推移.bmp", PhenologyStripSize(PhenologyStrip::Climate),
+                [](const QSize& size) { return PhenologyStripPicture(PhenologyStrip::Climate, size); }},
+    PictureFile{"0２４節気.BMP", PhenologyStripSize(PhenologyStrip::Terms),
+                [](const QSize& size) { return PhenologyStripPicture(PhenologyStrip::Terms, size); }},
+    // stavemire's table of the year by the sun's longitude.
+    PictureFile{"0stavemire.bmp", kWeatherOverviewSize, [](const QSize& size) { return WeatherOverviewPicture(size); }},
 };
 
 const PictureFile* find(const QString& name) {

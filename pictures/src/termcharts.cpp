@@ -204,6 +204,8 @@ const std::array<QString, 24>& SolarTermNames() {
   return names;
 }
 
+const std::array<const char*, 24>& SolarTermUsualDays() { return kTermDays; }
+
 std::span<const QiSector> QiSectors(TermChartDesign design) {
   switch (design) {
     case TermChartDesign::FiveQi: return fiveQiSectors();

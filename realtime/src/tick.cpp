@@ -3,6 +3,7 @@
 #include "engine/altitude.h"
 #include "engine/moon.h"
 #include "engine/movementqi.h"
+#include "engine/palacewind.h"
 #include "engine/pentads.h"
 #include "engine/sexagenary.h"
 #include "engine/solarmonth.h"
@@ -50,24 +51,8 @@ constexpr PhaseRow kPhaseRows[] = {
     {305, 68}, {315, 69}, {323, 70}, {331, 71}, {340, 72}, {350, 73}, {360, 2},
 };
 
-struct PalaceRow {
-  double lower;
-  double upper;
-  std::array<const char*, 4> texts;
-  int picture;
-};
-
-// From the winter solstice on, 45 degrees a palace.
-constexpr PalaceRow kPalaceRows[] = {
-    {270, 315, {"叶蟄宮", "大剛風", "北  風", "南  風"}, 37},
-    {315, 360, {"天留宮", "凶  風", "北東風", "南西風"}, 38},
-    {0, 45, {"倉門宮", "嬰児風", "東  風", "西  風"}, 39},
-    {45, 90, {"陰洛宮", "弱  風", "東南風", "北西風"}, 40},
-    {90, 135, {"上天宮", "大弱風", "南  風", "北  風"}, 41},
-    {135, 180, {"玄委宮", "謀  風", "南西風", "北東風"}, 42},
-    {180, 225, {"倉果宮", "剛  風", "西  風", "東  風"}, 43},
-    {225, 270, {"新洛宮", "折  風", "北西風", "東南風"}, 44},
-};
+// The hub's picture of each palace band (engine::kPalaceWindBands), north first.
+constexpr std::array<int, 8> kPalacePictures{37, 38, 39, 40, 41, 42, 43, 44};
 
 // T of a moment: Julian day at 0 h by the simple or the full form, then the time of day.
 double CenturiesOf(const TickMoment& m, bool fullJulianDay) {
@@ -120,12 +105,6 @@ std::string DoubleHourBranch(int hour) {
   return std::string(engine::SexagenaryCycle::kBranches[static_cast<std::size_t>(((hour + 1) / 2) % 12)]);
 }
 
-std::array<std::string, 4> PalaceWindRow(double longitude) {
-  for (const PalaceRow& r : kPalaceRows)
-    if (r.lower < longitude && longitude < r.upper) return {r.texts[0], r.texts[1], r.texts[2], r.texts[3]};
-  return {};
-}
-
 std::optional<int> MoonPhasePicture(double e) {
   if (!(e >= 0)) return std::nullopt;
   for (const PhaseRow& r : kPhaseRows)
@@ -134,8 +113,11 @@ std::optional<int> MoonPhasePicture(double e) {
 }
 
 std::optional<int> PalacePicture(double longitude) {
-  for (const PalaceRow& r : kPalaceRows)
-    if (r.lower <= longitude && longitude <= r.upper) return r.picture;
+  // Bounds included: the first band that holds a multiple of 45 gives its picture.
+  for (std::size_t i = 0; i < engine::kPalaceWindBands.size(); ++i) {
+    const engine::PalaceWindBand& b = engine::kPalaceWindBands[i];
+    if (b.lower <= longitude && longitude <= b.upper) return kPalacePictures[i];
+  }
   return std::nullopt;
 }
 
@@ -147,18 +129,6 @@ std::optional<int> MoonInfluence(double p, std::int16_t red, std::int16_t yellow
   if (yellow < p && p < green) lamp = 74;
   if (p > green) lamp = 35;
   return lamp;
-}
-
-int SolarMonthDayExact(double longitude) {
-  double n = 0;
-  if (longitude >= 15) {
-    const float q = static_cast<float>((longitude - 15) / 30);
-    n = std::floor(30.0f * (q - std::floor(q)));
-  } else {
-    // The second half of the month that began at 345 degrees.
-    n = std::floor(longitude + 15);
-  }
-  return static_cast<int>(n) + 1;
 }
 
 TickView ComputeTick(const TickInput& in) {
@@ -226,7 +196,7 @@ TickView ComputeTick(const TickInput& in) {
   v.oukeiAfter = static_cast<float>(oukeiRounded);
 
   // Palace row, phase and palace pictures.
-  v.palaceRow = PalaceWindRow(L);
+  v.palaceRow = engine::PalaceWindRow(L, engine::PalaceWindSpacing::kPanel);
   const double Tp = CenturiesOf(m, true);
   double e = engine::MoonLongitude(Tp) - L;
   if (e < 0) e += 360;
@@ -260,7 +230,7 @@ TickView ComputeTick(const TickInput& in) {
     t.term = {engine::SolarTermName(L), engine::SolarTermDescription(L)};
     t.dayInTerm = IntString(engine::TermDayExact(L, engine::TermDayPrecision::kSingle));
     t.month = engine::SolarMonthName(L);
-    t.dayInMonth = IntString(SolarMonthDayExact(L));
+    t.dayInMonth = IntString(engine::SolarMonthDayNumberExact(L, engine::TermDayPrecision::kSingle));
     v.terms = t;
   } else if (method == 2) {
     // The longitude at 00:00 Japan time of the day, by the simple Julian day.

@@ -1,5 +1,7 @@
 #include "realtime/tick.h"
 
+#include "engine/palacewind.h"
+#include "engine/solarmonth.h"
 #include "engine/solarterms.h"
 #include "engine/termday.h"
 
@@ -18,6 +20,7 @@ using orrindel::ComputeTick;
 using orrindel::TickInput;
 using orrindel::TickMode;
 using orrindel::TickMoment;
+constexpr auto kPanel = engine::PalaceWindSpacing::kPanel;
 using orrindel::TickView;
 
 TickView At(const TickMoment& m, double sekki = 2, const std::string& pentads = "JAPAN") {
@@ -142,7 +145,7 @@ TEST(Tick, DayCountsOfTheExactBandsAndTheDayBasedBandEnds) {
                         Case{"month's last degree before 15", 14.7f, 15, 30}, Case{"just past 0", 0.2f, 1, 16},
                         Case{"month's last degree", 344.99f, 15, 30}}) {
     EXPECT_EQ(engine::TermDayExact(c.L, engine::TermDayPrecision::kSingle), c.termDay) << c.name;
-    EXPECT_EQ(orrindel::SolarMonthDayExact(c.L), c.monthDay) << c.name;
+    EXPECT_EQ(engine::SolarMonthDayNumberExact(c.L, engine::TermDayPrecision::kSingle), c.monthDay) << c.name;
   }
 }
 
@@ -176,13 +179,13 @@ TEST(Tick, PalaceBandsAtMultiplesOf45) {
   };
   for (const Case& c : {Case{0, 39}, Case{45, 39}, Case{90, 40}, Case{135, 41}, Case{180, 42}, Case{225, 43},
                         Case{270, 37}, Case{315, 37}, Case{360, 38}}) {
-    EXPECT_EQ(orrindel::PalaceWindRow(c.L), (std::array<std::string, 4>{})) << c.L;
+    EXPECT_EQ(engine::PalaceWindRow(c.L, kPanel), (std::array<std::string, 4>{})) << c.L;
     EXPECT_EQ(orrindel::PalacePicture(c.L), c.picture) << c.L;
   }
   using Row = std::array<std::string, 4>;
-  EXPECT_EQ(orrindel::PalaceWindRow(44.999), (Row{"倉門宮", "嬰児風", "東  風", "西  風"}));
-  EXPECT_EQ(orrindel::PalaceWindRow(45.001), (Row{"陰洛宮", "弱  風", "東南風", "北西風"}));
-  EXPECT_EQ(orrindel::PalaceWindRow(315.5), (Row{"天留宮", "凶  風", "北東風", "南西風"}));
+  EXPECT_EQ(engine::PalaceWindRow(44.999, kPanel), (Row{"倉門宮", "嬰児風", "東  風", "西  風"}));
+  EXPECT_EQ(engine::PalaceWindRow(45.001, kPanel), (Row{"陰洛宮", "弱  風", "東南風", "北西風"}));
+  EXPECT_EQ(engine::PalaceWindRow(315.5, kPanel), (Row{"天留宮", "凶  風", "北東風", "南西風"}));
   EXPECT_EQ(orrindel::PalacePicture(-0.1), std::nullopt);
 }
 

@@ -51,6 +51,10 @@ Recorders::~Recorders() {
 TempSettings::TempSettings() : previous_(platform::settings::Folder()) { platform::settings::UseFolder(dir_.path()); }
 TempSettings::~TempSettings() { platform::settings::UseFolder(previous_); }
 
+TempProgramFolder::TempProgramFolder() { platform::SetProgramFolder(dir_.path()); }
+TempProgramFolder::~TempProgramFolder() { platform::SetProgramFolder(QString()); }
+QString TempProgramFolder::filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
 TempDataFolder::TempDataFolder()
     : previous_(qgetenv("ORRINDEL_DATA_DIR")), hadPrevious_(qEnvironmentVariableIsSet("ORRINDEL_DATA_DIR")) {
   qputenv("ORRINDEL_DATA_DIR", QFile::encodeName(dir_.path()));

@@ -53,6 +53,8 @@ std::optional<double> ReadTermMethod() {
   return platform::ReadNumber(platform::settings::Read(QStringLiteral("SEKKI")));
 }
 
+double ReadTermMethodOrDefault() { return platform::settings::ReadDouble(QStringLiteral("SEKKI")); }
+
 std::optional<ChartTerm> ChartTermFields(std::optional<double> termMethod, TickSource source,
                                          const platform::CivilTime& t, double L) {
   if (termMethod == 1.0) {

@@ -1,18 +1,10 @@
 #include "chartcommon/padowner.h"
 
-#include "platform/controls.h"
-#include "platform/look.h"
+#include "chartcommon/modebuttons.h"
 
 #include <QEvent>
 
 namespace charts {
-
-namespace {
-
-const QColor kChosen = platform::VbColor(0xC0FFFF);
-const QColor kNotChosen = platform::VbColor(0xC0C0C0);
-
-}  // namespace
 
 PadOwner::PadOwner(QWidget* owner, const PadCarrier& carrier, platform::Timer& realTimer,
                    platform::Timer& lapseTimer)
@@ -32,10 +24,7 @@ QAbstractButton* PadOwner::timeLapseButton() const {
                                   : nullptr;
 }
 
-void PadOwner::paintModes(bool timeLapse) {
-  if (QAbstractButton* b = realTimeButton()) platform::SetBackColor(b, timeLapse ? kNotChosen : kChosen);
-  if (QAbstractButton* b = timeLapseButton()) platform::SetBackColor(b, timeLapse ? kChosen : kNotChosen);
-}
+void PadOwner::paintModes(bool timeLapse) { PaintModeButtons(realTimeButton(), timeLapseButton(), timeLapse); }
 
 void PadOwner::RealTimeClick() {
   realTimer_.setInterval(1000);

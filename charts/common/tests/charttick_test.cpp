@@ -150,5 +150,15 @@ TEST(ChartTick, TermMethodIsReadAsANumber) {
   }
 }
 
+TEST(ChartTick, TermMethodOrDefaultReadsTheFirstRunDefaultForNoNumber) {
+  testsupport::TempSettings settings;
+  namespace st = platform::settings;
+  EXPECT_EQ(ReadTermMethodOrDefault(), 2) << "missing";
+  for (const auto& [text, method] : {std::pair{"1", 1.0}, {"2", 2.0}, {"3", 3.0}, {"", 2.0}, {"abc", 2.0}}) {
+    st::Write(QStringLiteral("SEKKI"), QString::fromUtf8(text));
+    EXPECT_EQ(ReadTermMethodOrDefault(), method) << text;
+  }
+}
+
 }  // namespace
 }  // namespace charts

@@ -28,6 +28,8 @@ QPointF TermChartCentre(const QSize& size);
 
 // The 24 terms by longitude: term k runs from 15k to 15k + 15 degrees, 春分 first.
 const std::array<QString, 24>& SolarTermNames();
+// The usual day on which each term begins, as "month/day" ("3/21"), 春分 first.
+const std::array<const char*, 24>& SolarTermUsualDays();
 
 // A sector of the five qi on the chart.
 struct QiSector {

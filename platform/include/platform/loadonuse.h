@@ -5,6 +5,8 @@
 // every caller gets the same one. The window names this class a friend when its constructor
 // is private, and calls Forget from its destructor.
 
+#include "platform/desktop.h"
+
 #include <QWidget>
 
 namespace platform {
@@ -26,6 +28,17 @@ class LoadOnUse {
     f.show();
     f.raise();
     f.activateWindow();
+  }
+  // A program's first window: loaded and shown the way its starter asked (minimised or not)
+  // the first time, else only shown again.
+  static Form& OpenStart() {
+    if (Form* f = slot()) {
+      f->show();
+      return *f;
+    }
+    Form& f = Get();
+    ShowStartWindow(&f);
+    return f;
   }
   static void Unload() {
     if (Form* f = slot()) {

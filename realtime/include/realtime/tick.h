@@ -112,16 +112,11 @@ double s11(double year);
 int KeOfDay(double secondsSinceMidnight);
 // The branch of the double hour of a clock hour; empty for an hour outside 0 to 23.
 std::string DoubleHourBranch(int hour);
-// Palace, wind, wind direction and void wind of the solar longitude; four empty texts on
-// a multiple of 45.
-std::array<std::string, 4> PalaceWindRow(double longitude);
 // The stored picture of the moon's phase at elongation e; none outside 0 to 360.
 std::optional<int> MoonPhasePicture(double elongation);
 // The stored palace picture of the solar longitude; none outside 0 to 360.
 std::optional<int> PalacePicture(double longitude);
 // The stored lamp of the moon's influence, by strict comparisons with the thresholds.
 std::optional<int> MoonInfluence(double percent, std::int16_t red, std::int16_t yellow, std::int16_t green);
-// Day of the solar month by the exact bands, 1 to 30.
-int SolarMonthDayExact(double longitude);
 
 }  // namespace orrindel

@@ -62,6 +62,20 @@ class TempSettings {
   QString previous_;
 };
 
+// A fresh, empty program folder (platform::ProgramFolder) for the life of the object: the
+// picture files a program loads from its folder are missing there until a test writes them.
+class TempProgramFolder {
+ public:
+  TempProgramFolder();
+  ~TempProgramFolder();
+  QString folder() const { return dir_.path(); }
+  // The path of a file of that name in the folder.
+  QString filePath(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
 // A fresh, empty data folder for the record files (ORRINDEL_DATA_DIR) for the life of
 // the object. Every test program starts with one of its own, so no test writes to the
 // user's data folder.

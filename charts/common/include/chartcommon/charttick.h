@@ -50,6 +50,10 @@ double ChartLongitudeAtMidnight(TickSource source, const platform::CivilTime& t)
 // The stored term method, key "SEKKI", read as a number; empty for a missing key, an empty
 // text or one that is no number. Only 1 (exact) and 2 (day-based) select a method.
 std::optional<double> ReadTermMethod();
+// The same read by the settings' typed reader: a missing key or a text that is no number
+// reads as the first-run default (2, day-based), so a chart never shows anything else in the
+// term boxes for want of a setting. Any other number (3) still selects no method.
+double ReadTermMethodOrDefault();
 
 // The term box, its tooltip and the day box as one tick writes them.
 struct ChartTerm {

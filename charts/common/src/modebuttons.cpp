@@ -1,0 +1,34 @@
+#include "chartcommon/modebuttons.h"
+
+#include "platform/controls.h"
+#include "platform/look.h"
+
+namespace charts {
+
+QColor ChosenModeColour() { return platform::VbColor(0xC0FFFF); }
+QColor NotChosenModeColour() { return platform::VbColor(0xC0C0C0); }
+
+void PaintModeButtons(QWidget* realTimeButton, QWidget* timeLapseButton, bool timeLapse) {
+  if (realTimeButton) platform::SetBackColor(realTimeButton, timeLapse ? NotChosenModeColour() : ChosenModeColour());
+  if (timeLapseButton) platform::SetBackColor(timeLapseButton, timeLapse ? ChosenModeColour() : NotChosenModeColour());
+}
+
+void ChooseRealTime(platform::Timer& realTimer, platform::Timer& lapseTimer, QWidget* realTimeButton,
+                    QWidget* timeLapseButton) {
+  realTimer.setEnabled(true);
+  realTimer.setInterval(1000);
+  lapseTimer.setEnabled(false);
+  lapseTimer.setInterval(0);
+  PaintModeButtons(realTimeButton, timeLapseButton, false);
+}
+
+void ChooseTimeLapse(platform::Timer& realTimer, platform::Timer& lapseTimer, QWidget* realTimeButton,
+                     QWidget* timeLapseButton) {
+  realTimer.setEnabled(false);
+  realTimer.setInterval(0);
+  lapseTimer.setEnabled(true);
+  lapseTimer.setInterval(1000);
+  PaintModeButtons(realTimeButton, timeLapseButton, true);
+}
+
+}  // namespace charts
