@@ -1,6 +1,7 @@
 #include "fivephase/form105.h"
 
 #include "chartcommon/charttick.h"
+#include "chartcommon/modebuttons.h"
 #include "hubpages/fivephasepage.h"
 #include "realtime/weblinks.h"
 #include "pictures/fivemovements.h"
@@ -270,7 +271,7 @@ void Form105::buildDiagram() {
 }
 
 void Form105::Form_Load() {
-  platform::SetBackColor(Command3, QColor(255, 255, 192));
+  platform::SetBackColor(Command3, charts::ChosenModeColour());
   Timer1.setInterval(1000);
   Timer1.setEnabled(true);
 }
