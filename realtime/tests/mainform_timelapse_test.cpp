@@ -237,8 +237,8 @@ TEST_F(MainFormTimeLapseTest, OneMomentShowsAsInRealTimeButForTheMoonAge) {
       EXPECT_EQ(lapse.at(name), text) << name.toStdString();
     }
   }
-  for (const QString& field : {"Text3", "Text9", "Text14", "Text16", "Text19", "Text36"})
-    EXPECT_FALSE(real.at(field).isEmpty()) << field.toStdString();
+  for (const char* field : {"Text3", "Text9", "Text14", "Text16", "Text19", "Text36"})
+    EXPECT_FALSE(real.at(QLatin1String(field)).isEmpty()) << field;
   EXPECT_EQ((std::array{w.Picture1->picture().cacheKey(), w.Picture32->picture().cacheKey(),
                         w.Picture36->picture().cacheKey(), w.Image1->picture().cacheKey()}),
             lapsePictures);
@@ -293,7 +293,9 @@ TEST_F(MainFormTimeLapseTest, EarlyAndNegativeYearsShowSensibleTexts) {
     ExpectNoNanOrInf(w, c.name);
     EXPECT_EQ(w.Text3->text().toStdString(), engine::CivilYearSexagenary(c.tableYear)) << c.name;
     EXPECT_EQ(w.Text19->text().size(), 2) << c.name;
-    if (*c.dayName) EXPECT_EQ(w.Text19->text(), QString::fromUtf8(c.dayName)) << c.name;
+    if (*c.dayName) {
+      EXPECT_EQ(w.Text19->text(), QString::fromUtf8(c.dayName)) << c.name;
+    }
     const double L = w.Text36->text().toDouble();
     EXPECT_TRUE(L >= 0 && L < 360) << c.name << " " << w.Text36->text().toStdString();
     EXPECT_TRUE(w.Text12->text().isEmpty() && w.Text13->text().isEmpty()) << c.name << ": no lunisolar table";
