@@ -125,21 +125,24 @@ std::string significant(double x, int digits) {
   std::string out;
   if (exp >= digits || exp < -4) {
     out = ds.substr(0, 1);
-    if (ds.size() > 1) out += "." + ds.substr(1);
+    if (ds.size() > 1) out.append(1, '.').append(ds, 1);
     char eb[16];
     std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
     out += eb;
   } else if (exp < 0) {
-    out = "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + ds;
+    out = "0.";
+    out.append(static_cast<std::size_t>(-exp - 1), '0').append(ds);
   } else {
     const auto intLen = static_cast<std::size_t>(exp + 1);
     if (ds.size() <= intLen) {
       out = ds + std::string(intLen - ds.size(), '0');
     } else {
-      out = ds.substr(0, intLen) + "." + ds.substr(intLen);
+      out = ds.substr(0, intLen);
+      out.append(1, '.').append(ds, intLen);
     }
   }
-  return neg ? "-" + out : out;
+  if (neg) out.insert(out.begin(), '-');
+  return out;
 }
 }  // namespace
 
@@ -193,10 +196,11 @@ std::string FormatMask(double x, std::string_view mask) {
   const auto firstDigit = intPart.find_first_not_of('0');
   intPart.erase(0, firstDigit == std::string::npos ? intPart.size() : firstDigit);
   if (intPart.size() < intZeros) intPart.insert(0, intZeros - intPart.size(), '0');
-  std::string out = intPart;
-  if (dot != std::string_view::npos) out += "." + decPart;
-  const bool allZero = out.find_first_not_of("0.") == std::string::npos;
-  if (x < 0 && !allZero) out.insert(0, "-");
+  // A negative value that rounds to zero shows no sign.
+  const bool allZero = (intPart + decPart).find_first_not_of('0') == std::string::npos;
+  std::string out(x < 0 && !allZero ? "-" : "");
+  out.append(intPart);
+  if (dot != std::string_view::npos) out.append(1, '.').append(decPart);
   return out;
 }
 
