@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -83,6 +84,20 @@ void Click(QWidget* widget, const QPoint& at) {
                       Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &press);
   QCoreApplication::sendEvent(widget, &release);
+}
+
+std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button) {
+  const QImage face = button->grab().toImage();
+  const int l = 2, t = 2, r = face.width() - 3, b = face.height() - 3;
+  const int cx = face.width() / 2, cy = face.height() / 2;
+  const std::pair<const char*, QPoint> places[] = {
+      {"middle", {cx, cy}},      {"left edge", {l, cy}},     {"right edge", {r, cy}},
+      {"top edge", {cx, t}},     {"bottom edge", {cx, b}},   {"top left", {l, t}},
+      {"top right", {r, t}},     {"bottom left", {l, b}},    {"bottom right", {r, b}},
+  };
+  std::vector<std::pair<QString, QColor>> samples;
+  for (const auto& [name, at] : places) samples.emplace_back(QLatin1String(name), face.pixelColor(at));
+  return samples;
 }
 
 void ProcessEvents(int milliseconds) {

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 
 #include <QPoint>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -103,6 +104,9 @@ QString SaveSnapshot(QWidget* widget, const QString& name);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
+// A button's face as a user sees it: the colours of the grabbed widget in its middle and
+// just inside its two-pixel edge (each side's middle and the four corners), by place.
+std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button);
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);
