@@ -10,9 +10,27 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace platform {
 
+QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& draw) {
+  if (size.isEmpty()) return {};
+  if (!(ratio > 0)) ratio = 1;
+  const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  QImage image = draw(pixels);
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw) {
+  return PictureAtRatio(widget ? widget->devicePixelRatioF() : 1.0, size, draw);
+}
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::drawPicture(const PictureDrawer& draw) { setPicture(ScreenPicture(this, size(), draw)); }
 
 void PictureBox::setPicture(const QPixmap& picture) {
   picture_ = picture;

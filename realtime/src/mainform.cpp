@@ -258,7 +258,9 @@ void MainForm::build() {
     Image3 = MakePictureBox(f, QStringLiteral("Image3"), 5985, 1110, 600, 600, kDesignBack);
     Image3->setBorder(false);
     Image3->setStretch(true);
-    Image3->setPicture(QPixmap::fromImage(pictures::GuestHostPicture(QSize(80, 80))));
+    Image3->setPicture(platform::ScreenPicture(Image3, QSize(80, 80), [](const QSize& s) {
+      return pictures::GuestHostPicture(s);
+    }));
     Image3->setToolTip(QStringLiteral("六節気ごとに客気が主気に影響を及ぼす"));
     Label23 = label(f, QStringLiteral("Label23"), QString(), 4980, 870, 960, 960, gothic(9));
     Label23->setTransparent(true);

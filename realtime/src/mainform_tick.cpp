@@ -12,24 +12,25 @@
 #include "realtime/ticker.h"
 
 #include <map>
+#include <utility>
 
 namespace orrindel {
 
 namespace {
 
-// Stored pictures are drawn once and then shared; a display that already shows the
-// picture is left alone. The store outlives the application (pixmaps must not be freed
-// after it), so it is never taken down.
-const QPixmap& Stored(int number) {
-  static auto* drawn = new std::map<int, QPixmap>;
-  auto it = drawn->find(number);
-  if (it == drawn->end()) it = drawn->emplace(number, StoredPicture(number)).first;
+// Stored pictures are drawn once for each screen ratio and then shared; a display that
+// already shows the picture is left alone. The store outlives the application (pixmaps
+// must not be freed after it), so it is never taken down.
+const QPixmap& Stored(int number, double ratio) {
+  static auto* drawn = new std::map<std::pair<int, double>, QPixmap>;
+  auto it = drawn->find({number, ratio});
+  if (it == drawn->end()) it = drawn->emplace(std::pair{number, ratio}, StoredPicture(number, ratio)).first;
   return it->second;
 }
 
 void Show(PictureBox* box, const std::optional<int>& number) {
   if (!number) return;
-  const QPixmap& picture = Stored(*number);
+  const QPixmap& picture = Stored(*number, box->devicePixelRatioF());
   if (box->picture().cacheKey() != picture.cacheKey()) box->setPicture(picture);
 }
 

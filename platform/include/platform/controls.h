@@ -8,12 +8,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineF>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -22,6 +24,17 @@ class QPushButton;
 
 namespace platform {
 
+// Draws a picture filling an image of the pixel size it is given (every picture of the
+// drawing kit takes its size so).
+using PictureDrawer = std::function<QImage(const QSize& pixels)>;
+
+// A picture that shows at `size` device-independent pixels, drawn for a screen of that
+// device pixel ratio: `size` × ratio pixels, marked with the ratio, so that it stays crisp
+// on a high-dpi screen. A null pixmap for an empty size.
+QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& draw);
+// The same for the screen the widget is shown on (its devicePixelRatioF).
+QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw);
+
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -29,6 +42,8 @@ class PictureBox : public QWidget {
 
   // The picture shown, copied by value; a null pixmap clears it.
   void setPicture(const QPixmap& picture);
+  // Shows a picture drawn at the box's size for its screen (ScreenPicture).
+  void drawPicture(const PictureDrawer& draw);
   const QPixmap& picture() const { return picture_; }
   // Stretched pictures fill the box; others sit at its top left corner.
   void setStretch(bool stretch);
