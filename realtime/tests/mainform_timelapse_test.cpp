@@ -5,11 +5,13 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -266,6 +268,39 @@ TEST_F(MainFormTimeLapseTest, AFieldThatIsNoShortWholeNumberKeepsTheLastMoment) 
   w.Text2->setText(QStringLiteral("2023"));
   w.Timer2_Timer();
   EXPECT_EQ(w.Text3->text(), QStringLiteral("癸卯")) << "a readable year is used again";
+}
+
+// What a time field holds shows whole: the year at any 16-bit value, as the real-time
+// tick writes it and as typed in time lapse, the civil-year names and the widest texts
+// of the other fields.
+TEST_F(MainFormTimeLapseTest, TimeFieldsShowEveryCharacterTheyHold) {
+  const auto expectWhole = [](const QLineEdit* box, const char* how) {
+    const int width = QFontMetrics(box->font()).horizontalAdvance(box->text());
+    EXPECT_LE(width, testsupport::TextRoom(box))
+        << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\" " << how;
+  };
+  testsupport::FixedClock clock({2026, 12, 28, 23, 58, 59, 0});
+  MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  w.Timer1_Timer();
+  ASSERT_EQ(Read(w), (Fields{"2026", "12", "28", "23", "58", "59"}));
+  for (QLineEdit* box : {w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8}) expectWhole(box, "in real time");
+
+  w.Command11_Click();
+  const std::pair<QLineEdit*, const char*> typed[] = {
+      {w.Text2, "-32768"}, {w.Text2, "32767"}, {w.Text2, "2026"}, {w.Text4, "12"}, {w.Text5, "30"},
+      {w.Text6, "23"},     {w.Text7, "59"},    {w.Text8, "59"},
+  };
+  for (const auto& [box, text] : typed) {
+    Type(box, QLatin1String(text));
+    ASSERT_EQ(box->text(), QLatin1String(text));
+    expectWhole(box, "typed");
+  }
+  for (int year = 1984; year < 1984 + 60; ++year) {
+    Write(w, {QString::number(year), "6", "1", "12", "0", "0"});
+    w.Timer2_Timer();
+    expectWhole(w.Text3, "in time lapse");
+  }
 }
 
 TEST_F(MainFormTimeLapseTest, EarlyAndNegativeYearsShowSensibleTexts) {

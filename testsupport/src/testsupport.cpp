@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPixmap>
 #include <QWidget>
 
@@ -98,6 +101,18 @@ std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button) {
   std::vector<std::pair<QString, QColor>> samples;
   for (const auto& [name, at] : places) samples.emplace_back(QLatin1String(name), face.pixelColor(at));
   return samples;
+}
+
+int TextRoom(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.rect = box->rect();
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
 }
 
 void ProcessEvents(int milliseconds) {
