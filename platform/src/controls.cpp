@@ -233,12 +233,26 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   return t;
 }
 
-void FitTextBoxFont(QLineEdit* box, const QString& widest) {
-  QFont font = box->font();
+namespace {
+// The font's size stepped down from `font` until the text fits the box's room.
+QFont fittedFont(const QLineEdit* box, QFont font, const QString& text) {
   const int room = box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room)
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
     font.setPointSizeF(font.pointSizeF() - 0.25);
-  box->setFont(font);
+  return font;
+}
+}  // namespace
+
+void FitTextBoxFont(QLineEdit* box, const QString& widest) { box->setFont(fittedFont(box, box->font(), widest)); }
+
+void FitTextBoxFontToText(QLineEdit* box) {
+  const QFont designed = box->font();
+  const auto fit = [box, designed] {
+    const QFont font = fittedFont(box, designed, box->text());
+    if (font != box->font()) box->setFont(font);
+  };
+  QObject::connect(box, &QLineEdit::textChanged, box, fit);
+  fit();
 }
 
 Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,

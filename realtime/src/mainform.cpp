@@ -153,32 +153,31 @@ void MainForm::build() {
           label(this, arrayName("Label3", index), textOf, x, 930, width, 390, captionFont);
       x += width;
     };
-    // Each box is wide enough for the widest text it holds in this face, the row running
-    // on into the free room before the moon's captions: the year at any 16-bit value, a
-    // civil-year name, two digits.
+    // The row runs up to the moon's captions. The year box takes what room is left, so
+    // that a four-digit year shows in the row's face and a longer year in a smaller one;
+    // the other boxes take the size their widest text needs.
     spin(Command15, "Command15", Command16, "Command16");
     caption(0, QStringLiteral("西暦"), 480);
-    field(Text2, "Text2", 1140);
+    field(Text2, "Text2", 900);
     spin(Command13, "Command13", Command14, "Command14");
-    field(Text3, "Text3", 675);
+    field(Text3, "Text3", 630);
     caption(1, QStringLiteral("年"), 255);
-    field(Text4, "Text4", 465);
+    field(Text4, "Text4", 420);
     spin(Command17, "Command17", Command18, "Command18");
     caption(2, QStringLiteral("月"), 255);
-    field(Text5, "Text5", 465);
+    field(Text5, "Text5", 420);
     spin(Command19, "Command19", Command20, "Command20");
     caption(3, QStringLiteral("日"), 255);
-    field(Text6, "Text6", 465);
+    field(Text6, "Text6", 420);
     spin(Command21, "Command21", Command22, "Command22");
     caption(4, QStringLiteral("時"), 255);
-    field(Text7, "Text7", 465);
+    field(Text7, "Text7", 420);
     spin(Command23, "Command23", Command24, "Command24");
     caption(5, QStringLiteral("分"), 255);
-    field(Text8, "Text8", 465);
+    field(Text8, "Text8", 420);
     spin(Command25, "Command25", Command26, "Command26");
     caption(6, QStringLiteral("秒"), 255);
-    // Should a face run wider than this one, the text keeps whole in a smaller size.
-    platform::FitTextBoxFont(Text2, QStringLiteral("-32768"));
+    platform::FitTextBoxFontToText(Text2);
     platform::FitTextBoxFont(Text3, QStringLiteral("甲子"));
     for (QLineEdit* box : {Text4, Text5, Text6, Text7, Text8}) platform::FitTextBoxFont(box, QStringLiteral("00"));
   }

@@ -285,6 +285,8 @@ TEST_F(MainFormTimeLapseTest, TimeFieldsShowEveryCharacterTheyHold) {
   w.Timer1_Timer();
   ASSERT_EQ(Read(w), (Fields{"2026", "12", "28", "23", "58", "59"}));
   for (QLineEdit* box : {w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8}) expectWhole(box, "in real time");
+  EXPECT_EQ(w.Text2->font().pointSizeF(), 14.25) << "a four-digit year keeps the row's face";
+  EXPECT_LT(w.Label3[6]->geometry().right(), w.Label14[3]->geometry().left()) << "the row ends before 月の高度";
 
   w.Command11_Click();
   const std::pair<QLineEdit*, const char*> typed[] = {
@@ -296,6 +298,7 @@ TEST_F(MainFormTimeLapseTest, TimeFieldsShowEveryCharacterTheyHold) {
     ASSERT_EQ(box->text(), QLatin1String(text));
     expectWhole(box, "typed");
   }
+  EXPECT_EQ(w.Text2->font().pointSizeF(), 14.25) << "back to a four-digit year, back to the row's face";
   for (int year = 1984; year < 1984 + 60; ++year) {
     Write(w, {QString::number(year), "6", "1", "12", "0", "0"});
     w.Timer2_Timer();

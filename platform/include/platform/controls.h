@@ -153,6 +153,9 @@ PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int t
 // The IPA faces are wider than the faces the windows were laid out for: a text box whose
 // widest expected text would not fit gets a smaller size of its font.
 void FitTextBoxFont(QLineEdit* box, const QString& widest);
+// For a box whose texts vary much in width: every text it shows is fitted so, each time
+// it changes, from the box's present size down, never above it.
+void FitTextBoxFontToText(QLineEdit* box);
 
 // Puts a window of that client size in twips in the middle of the screen, fixed in size.
 void FixAndCentre(QWidget* window, int width, int height);
