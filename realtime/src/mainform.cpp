@@ -203,10 +203,13 @@ void MainForm::build() {
     Text14 = text(f, QStringLiteral("Text14"), 1515, 1230, 810, 435, gothic(18), Qt::AlignCenter);
     Label7[8] = label(f, arrayName("Label7", 8), QStringLiteral("の"), 2340, 1275, 420, 375, gothic(14.25));
     Text15 = text(f, QStringLiteral("Text15"), 2775, 1260, 480, 420, gothic(18), Qt::AlignCenter);
+    platform::FitTextBoxFont(Text15, QStringLiteral("16"));  // a term has up to sixteen days
     Label7[7] = label(f, arrayName("Label7", 7), QStringLiteral("日目"), 3270, 1275, 570, 375, gothic(14.25));
-    Label7[9] = label(f, arrayName("Label7", 9), QStringLiteral("七十二候"), 3855, 1380, 735, 255, gothic(9, true));
+    // The caption in the field's face with room to spare, the field narrowed beside it to
+    // what the longest pentad name needs.
+    Label7[9] = label(f, arrayName("Label7", 9), QStringLiteral("七十二候"), 3855, 1380, 840, 255, gothic(9.75, true));
     Label7[9]->setToolTip(QStringLiteral("内経には記載がないが「礼記・月令」で既に完成されている"));
-    Text16 = text(f, QStringLiteral("Text16"), 4605, 1380, 1905, 255, gothic(9.75));
+    Text16 = text(f, QStringLiteral("Text16"), 4710, 1380, 1800, 255, gothic(9.75));
     Picture46 = MakePictureBox(f, QStringLiteral("Picture46"), 180, 1695, 6330, 360, kDesignBack);
     Picture46->setBorder(false);
     Picture46->setFont(gothic(15.75));
