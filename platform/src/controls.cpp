@@ -245,6 +245,16 @@ QFont fittedFont(const QLineEdit* box, QFont font, const QString& text) {
 
 void FitTextBoxFont(QLineEdit* box, const QString& widest) { box->setFont(fittedFont(box, box->font(), widest)); }
 
+void FitTextBoxFonts(std::initializer_list<std::pair<QLineEdit*, QString>> boxes) {
+  if (boxes.size() == 0) return;
+  QFont smallest = fittedFont(boxes.begin()->first, boxes.begin()->first->font(), boxes.begin()->second);
+  for (const auto& [box, widest] : boxes) {
+    const QFont font = fittedFont(box, box->font(), widest);
+    if (font.pointSizeF() < smallest.pointSizeF()) smallest = font;
+  }
+  for (const auto& box : boxes) box.first->setFont(smallest);
+}
+
 void FitTextBoxFontToText(QLineEdit* box) {
   const QFont designed = box->font();
   const auto fit = [box, designed] {

@@ -16,6 +16,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -153,6 +155,9 @@ PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int t
 // The IPA faces are wider than the faces the windows were laid out for: a text box whose
 // widest expected text would not fit gets a smaller size of its font.
 void FitTextBoxFont(QLineEdit* box, const QString& widest);
+// Boxes that stand side by side take one face: the smallest size any of them needs for
+// its widest text.
+void FitTextBoxFonts(std::initializer_list<std::pair<QLineEdit*, QString>> boxes);
 // For a box whose texts vary much in width: every text it shows is fitted so, each time
 // it changes, from the box's present size down, never above it.
 void FitTextBoxFontToText(QLineEdit* box);
