@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -28,7 +29,7 @@ QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDra
   return PictureAtRatio(widget ? widget->devicePixelRatioF() : 1.0, size, draw);
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { printedLayout_.setTextFormat(Qt::PlainText); }
 
 void PictureBox::drawPicture(const PictureDrawer& draw) { setPicture(ScreenPicture(this, size(), draw)); }
 
@@ -52,15 +53,16 @@ void PictureBox::setForeColor(const QColor& colour) {
   update();
 }
 
+// Printing the text it shows already leaves the box alone, so that a box moved and
+// printed again (a ticker) repaints only what the move uncovers.
 void PictureBox::printText(const QString& text) {
+  if (text == printed_) return;
   printed_ = text;
+  printedLayout_.setText(text);
   update();
 }
 
-void PictureBox::clearPrinted() {
-  printed_.clear();
-  update();
-}
+void PictureBox::clearPrinted() { printText(QString()); }
 
 QSize PictureBox::textSizeTwips(const QString& text) const {
   const QFontMetrics m(font());
@@ -78,7 +80,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (!printed_.isEmpty()) {
     p.setPen(fore_);
     p.setFont(font());
-    p.drawText(QPoint(0, QFontMetrics(font()).ascent()), printed_);
+    // Laid out once and kept: a long printed line is painted again at every step of a ticker.
+    p.drawStaticText(QPoint(0, 0), printedLayout_);
   }
   if (border_) {
     p.setPen(QColor(0x80, 0x80, 0x80));
@@ -127,7 +130,7 @@ void Frame::addLine(const QLineF& line, const QColor& colour) {
   update();
 }
 
-void Frame::paintEvent(QPaintEvent*) {
+void Frame::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   for (const Line& l : lines_) {
@@ -146,6 +149,8 @@ void Frame::paintEvent(QPaintEvent*) {
   p.drawRect(box.translated(1, 1));
   if (!caption_.isEmpty()) {
     const QRect text(6, 0, m.horizontalAdvance(caption_) + 4, m.height());
+    // A strip uncovered elsewhere on the frame (a ticker passing) leaves the caption alone.
+    if (!event->rect().intersects(text)) return;
     p.fillRect(text, palette().color(QPalette::Window));
     p.setFont(captionFont_);
     p.setPen(captionColor_);

@@ -67,20 +67,21 @@ void MainForm::Timer4_Timer() {
 }
 
 TickInput MainForm::RealTimeTickInput() const {
-  namespace st = platform::settings;
+  // One look at the store for the nine keys a tick reads.
+  const platform::settings::Reader st;
   TickInput in;
   in.mode = TickMode::kRealTime;
   in.moment = platform::Clock::now();
   TickSettings& s = in.settings;
-  s.oukei = st::ReadSingle(QStringLiteral("oukei"));
-  s.ido = st::ReadSingle(QStringLiteral("ido"));
-  s.keido = st::ReadSingle(QStringLiteral("keido"));
-  s.combo = st::Read(QStringLiteral("COMBO")).toStdString();
-  s.moonR = st::ReadInt16(QStringLiteral("MOONR"));
-  s.moonY = st::ReadInt16(QStringLiteral("MOONY"));
-  s.moonG = st::ReadInt16(QStringLiteral("MOONG"));
-  s.sekki = st::ReadDouble(QStringLiteral("SEKKI"));
-  s.sitijunikou = st::Read(QStringLiteral("SITIJUNIKOU")).toStdString();
+  s.oukei = st.readSingle(QStringLiteral("oukei"));
+  s.ido = st.readSingle(QStringLiteral("ido"));
+  s.keido = st.readSingle(QStringLiteral("keido"));
+  s.combo = st.read(QStringLiteral("COMBO")).toStdString();
+  s.moonR = st.readInt16(QStringLiteral("MOONR"));
+  s.moonY = st.readInt16(QStringLiteral("MOONY"));
+  s.moonG = st.readInt16(QStringLiteral("MOONG"));
+  s.sekki = st.readDouble(QStringLiteral("SEKKI"));
+  s.sitijunikou = st.read(QStringLiteral("SITIJUNIKOU")).toStdString();
   if (searchEndedAt) in.moonAge = MoonAgeBase{moonAge, *searchEndedAt};
   return in;
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineF>
 #include <QPixmap>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -73,6 +74,7 @@ class PictureBox : public QWidget {
  private:
   QPixmap picture_;
   QString printed_;
+  QStaticText printedLayout_;
   QColor fore_{Qt::black};
   bool stretch_ = false;
   bool border_ = true;
