@@ -386,7 +386,10 @@ int main(int argc, char** argv) {
       const auto& lists = byMonth[{year, month}];
       std::array<std::string, 2> texts;
       for (int i = 0; i < 2; ++i) {
-        for (const Phase* p : lists[i]) texts[i] += (texts[i].empty() ? "" : ",") + TimeText(*p);
+        for (const Phase* p : lists[i]) {
+          if (!texts[i].empty()) texts[i] += ',';
+          texts[i] += TimeText(*p);
+        }
       }
       out << "    {" << Quoted(texts[0]) << ", " << Quoted(texts[1]) << "},  // " << year << "-" << TwoDigits(month)
           << "\n";

@@ -4,9 +4,27 @@
 #include "platform/settings.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace platform {
+
+bool LoadQtTranslations() { return LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }
+
+bool LoadQtTranslations(const QString& folder) {
+  static QPointer<QTranslator> installed;
+  if (installed) return true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  installed = translator;
+  return true;
+}
 
 void InitApplication(QApplication& app, const QString& programName) {
   QApplication::setApplicationName(programName);
@@ -14,6 +32,7 @@ void InitApplication(QApplication& app, const QString& programName) {
   // One style everywhere, so that painted button colours show on every desktop.
   if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
   app.setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+  LoadQtTranslations();
   settings::EnsureFirstRun();
 }
 

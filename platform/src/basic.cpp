@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -124,21 +125,24 @@ std::string significant(double x, int digits) {
   std::string out;
   if (exp >= digits || exp < -4) {
     out = ds.substr(0, 1);
-    if (ds.size() > 1) out += "." + ds.substr(1);
+    if (ds.size() > 1) out.append(1, '.').append(ds, 1);
     char eb[16];
     std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
     out += eb;
   } else if (exp < 0) {
-    out = "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + ds;
+    out = "0.";
+    out.append(static_cast<std::size_t>(-exp - 1), '0').append(ds);
   } else {
     const auto intLen = static_cast<std::size_t>(exp + 1);
     if (ds.size() <= intLen) {
       out = ds + std::string(intLen - ds.size(), '0');
     } else {
-      out = ds.substr(0, intLen) + "." + ds.substr(intLen);
+      out = ds.substr(0, intLen);
+      out.append(1, '.').append(ds, intLen);
     }
   }
-  return neg ? "-" + out : out;
+  if (neg) out.insert(out.begin(), '-');
+  return out;
 }
 }  // namespace
 
@@ -153,31 +157,50 @@ std::string FormatMask(double x, std::string_view mask) {
   const auto dot = mask.find('.');
   const std::size_t intZeros = dot == std::string_view::npos ? mask.size() : dot;
   const std::size_t decimals = dot == std::string_view::npos ? 0 : mask.size() - dot - 1;
-  // Round half away from zero on the decimal value, not on the binary one.
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals) + 3, std::fabs(x));
-  std::string s(buf);
-  // Decide rounding from the digits beyond `decimals`.
-  const auto p = s.find('.');
-  std::string digitsOnly = s.substr(0, p) + s.substr(p + 1);
-  const std::size_t keep = p + decimals;  // digits kept
-  const bool up = digitsOnly[keep] >= '5';
-  std::string kept = digitsOnly.substr(0, keep);
+  // The value's decimal form to 15 significant digits, as the other number texts take it,
+  // rounded once, half away from zero: "d.dddddddddddddd" and its power of ten.
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  std::string digits;
+  for (const char* c = buf; *c && *c != 'e'; ++c)
+    if (*c != '.') digits += *c;
+  const int exp = std::atoi(std::strchr(buf, 'e') + 1);
+  // The same digits as a whole part and a fraction.
+  std::string whole;
+  std::string fraction;
+  if (exp >= 0) {
+    const auto wholeLen = static_cast<std::size_t>(exp) + 1;
+    if (wholeLen >= digits.size()) {
+      whole = digits;
+      whole.append(wholeLen - digits.size(), '0');
+    } else {
+      whole = digits.substr(0, wholeLen);
+      fraction = digits.substr(wholeLen);
+    }
+  } else {
+    whole = "0";
+    fraction.assign(static_cast<std::size_t>(-exp - 1), '0');
+    fraction += digits;
+  }
+  const bool up = fraction.size() > decimals && fraction[decimals] >= '5';
+  fraction.resize(decimals, '0');
+  std::string kept = whole + fraction;
   if (up) {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-    if (i >= 0) ++kept[static_cast<std::size_t>(i)];
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i > 0) ++kept[i - 1];
     else kept.insert(kept.begin(), '1');
   }
   std::string intPart = kept.substr(0, kept.size() - decimals);
-  std::string decPart = kept.substr(kept.size() - decimals);
-  while (intPart.size() > 1 && intPart.front() == '0') intPart.erase(0, 1);
-  if (intPart == "0" && intZeros == 0) intPart.clear();
+  const std::string decPart = kept.substr(kept.size() - decimals);
+  const auto firstDigit = intPart.find_first_not_of('0');
+  intPart.erase(0, firstDigit == std::string::npos ? intPart.size() : firstDigit);
   if (intPart.size() < intZeros) intPart.insert(0, intZeros - intPart.size(), '0');
-  std::string out = intPart;
-  if (dot != std::string_view::npos) out += "." + decPart;
-  const bool allZero = out.find_first_not_of("0.") == std::string::npos;
-  if (x < 0 && !allZero) out.insert(0, "-");
+  // A negative value that rounds to zero shows no sign.
+  const bool allZero = (intPart + decPart).find_first_not_of('0') == std::string::npos;
+  std::string out(x < 0 && !allZero ? "-" : "");
+  out.append(intPart);
+  if (dot != std::string_view::npos) out.append(1, '.').append(decPart);
   return out;
 }
 

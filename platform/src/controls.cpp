@@ -6,13 +6,32 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& draw) {
+  if (size.isEmpty()) return {};
+  if (!(ratio > 0)) ratio = 1;
+  const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  QImage image = draw(pixels);
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw) {
+  return PictureAtRatio(widget ? widget->devicePixelRatioF() : 1.0, size, draw);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { printedLayout_.setTextFormat(Qt::PlainText); }
+
+void PictureBox::drawPicture(const PictureDrawer& draw) { setPicture(ScreenPicture(this, size(), draw)); }
 
 void PictureBox::setPicture(const QPixmap& picture) {
   picture_ = picture;
@@ -34,15 +53,16 @@ void PictureBox::setForeColor(const QColor& colour) {
   update();
 }
 
+// Printing the text it shows already leaves the box alone, so that a box moved and
+// printed again (a ticker) repaints only what the move uncovers.
 void PictureBox::printText(const QString& text) {
+  if (text == printed_) return;
   printed_ = text;
+  printedLayout_.setText(text);
   update();
 }
 
-void PictureBox::clearPrinted() {
-  printed_.clear();
-  update();
-}
+void PictureBox::clearPrinted() { printText(QString()); }
 
 QSize PictureBox::textSizeTwips(const QString& text) const {
   const QFontMetrics m(font());
@@ -60,7 +80,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (!printed_.isEmpty()) {
     p.setPen(fore_);
     p.setFont(font());
-    p.drawText(QPoint(0, QFontMetrics(font()).ascent()), printed_);
+    // Laid out once and kept: a long printed line is painted again at every step of a ticker.
+    p.drawStaticText(QPoint(0, 0), printedLayout_);
   }
   if (border_) {
     p.setPen(QColor(0x80, 0x80, 0x80));
@@ -109,7 +130,7 @@ void Frame::addLine(const QLineF& line, const QColor& colour) {
   update();
 }
 
-void Frame::paintEvent(QPaintEvent*) {
+void Frame::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   for (const Line& l : lines_) {
@@ -128,6 +149,8 @@ void Frame::paintEvent(QPaintEvent*) {
   p.drawRect(box.translated(1, 1));
   if (!caption_.isEmpty()) {
     const QRect text(6, 0, m.horizontalAdvance(caption_) + 4, m.height());
+    // A strip uncovered elsewhere on the frame (a ticker passing) leaves the caption alone.
+    if (!event->rect().intersects(text)) return;
     p.fillRect(text, palette().color(QPalette::Window));
     p.setFont(captionFont_);
     p.setPen(captionColor_);
@@ -215,12 +238,36 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   return t;
 }
 
-void FitTextBoxFont(QLineEdit* box, const QString& widest) {
-  QFont font = box->font();
+namespace {
+// The font's size stepped down from `font` until the text fits the box's room.
+QFont fittedFont(const QLineEdit* box, QFont font, const QString& text) {
   const int room = box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room)
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
     font.setPointSizeF(font.pointSizeF() - 0.25);
-  box->setFont(font);
+  return font;
+}
+}  // namespace
+
+void FitTextBoxFont(QLineEdit* box, const QString& widest) { box->setFont(fittedFont(box, box->font(), widest)); }
+
+void FitTextBoxFonts(std::initializer_list<std::pair<QLineEdit*, QString>> boxes) {
+  if (boxes.size() == 0) return;
+  QFont smallest = fittedFont(boxes.begin()->first, boxes.begin()->first->font(), boxes.begin()->second);
+  for (const auto& [box, widest] : boxes) {
+    const QFont font = fittedFont(box, box->font(), widest);
+    if (font.pointSizeF() < smallest.pointSizeF()) smallest = font;
+  }
+  for (const auto& box : boxes) box.first->setFont(smallest);
+}
+
+void FitTextBoxFontToText(QLineEdit* box) {
+  const QFont designed = box->font();
+  const auto fit = [box, designed] {
+    const QFont font = fittedFont(box, designed, box->text());
+    if (font != box->font()) box->setFont(font);
+  };
+  QObject::connect(box, &QLineEdit::textChanged, box, fit);
+  fit();
 }
 
 Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,

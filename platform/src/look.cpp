@@ -1,7 +1,12 @@
 #include "platform/look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <cmath>
@@ -27,6 +32,56 @@ QColor systemColour(int index) {
     default: return p.color(QPalette::Button);
   }
 }
+// A command button drawn as a classic desktop face: the back colour flat and whole, inside
+// a raised edge of two pixels (white above and left, shadows below and right), or a
+// sunken one while pressed. Everything else is drawn as the suite's Fusion style draws it.
+class FlatButtonStyle : public QProxyStyle {
+ public:
+  FlatButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameDefaultButton) return;
+    if (element != PE_PanelButtonCommand) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const QRect r = option->rect;
+    if (r.width() < 2 || r.height() < 2) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(r, option->palette.color(QPalette::Button));
+    const bool down = option->state & (State_Sunken | State_On);
+    const QColor light = Qt::white;
+    const QColor shadow(0xA0, 0xA0, 0xA0);
+    const QColor darkShadow(0x40, 0x40, 0x40);
+    if (down) {
+      painter->setPen(darkShadow);
+      painter->drawRect(r.adjusted(0, 0, -1, -1));
+      painter->setPen(shadow);
+      painter->drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+      painter->drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    } else {
+      painter->setPen(light);
+      painter->drawLine(r.topLeft(), r.topRight());
+      painter->drawLine(r.topLeft(), r.bottomLeft());
+      painter->setPen(darkShadow);
+      painter->drawLine(r.bottomLeft(), r.bottomRight());
+      painter->drawLine(r.topRight(), r.bottomRight());
+      painter->setPen(shadow);
+      painter->drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+      painter->drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    painter->restore();
+  }
+};
+
+QStyle* flatButtonStyle() {
+  // Shared by every button and never freed: a widget does not own the style it is given.
+  static QStyle* style = new FlatButtonStyle;
+  return style;
+}
+
 }  // namespace
 
 QColor VbColor(std::int64_t value) {
@@ -76,6 +131,8 @@ void PaintBackground(QWidget* widget, const QColor& colour) {
   p.setColor(QPalette::Base, colour);
   widget->setPalette(p);
   widget->setAutoFillBackground(true);
+  if (auto* button = qobject_cast<QPushButton*>(widget); button && button->style() != flatButtonStyle())
+    button->setStyle(flatButtonStyle());
 }
 
 void PaintForeground(QWidget* widget, const QColor& colour) {

@@ -60,19 +60,34 @@ std::unique_ptr<QSettings> open() {
 
 QString normal(const QString& key) { return key.toLower(); }
 
-template <typename T, typename Reader>
-T readTyped(const QString& key, Reader reader) {
-  if (auto v = reader(Read(key))) return *v;
-  if (auto v = reader(FirstRunDefault(key))) return *v;
+template <typename T, typename Convert>
+T readTyped(const QString& text, const QString& key, Convert convert) {
+  if (auto v = convert(text)) return *v;
+  if (auto v = convert(FirstRunDefault(key))) return *v;
   return T{};
 }
 
 }  // namespace
 
-QString Read(const QString& key) {
-  auto s = open();
-  return s->value(normal(key)).toString();
+Reader::Reader() : store_(open()) {}
+Reader::~Reader() = default;
+
+QString Reader::read(const QString& key) const { return store_->value(normal(key)).toString(); }
+
+float Reader::readSingle(const QString& key) const {
+  return readTyped<float>(read(key), key, [](const QString& t) { return platform::ReadSingle(t); });
 }
+std::int16_t Reader::readInt16(const QString& key) const {
+  return readTyped<std::int16_t>(read(key), key, [](const QString& t) { return platform::ReadInt16(t); });
+}
+std::int32_t Reader::readInt32(const QString& key) const {
+  return readTyped<std::int32_t>(read(key), key, [](const QString& t) { return platform::ReadInt32(t); });
+}
+double Reader::readDouble(const QString& key) const {
+  return readTyped<double>(read(key), key, [](const QString& t) { return platform::ReadNumber(t); });
+}
+
+QString Read(const QString& key) { return Reader().read(key); }
 
 void Write(const QString& key, const QString& text) {
   auto s = open();
@@ -97,18 +112,10 @@ QString FirstRunDefault(const QString& key) {
   return {};
 }
 
-float ReadSingle(const QString& key) {
-  return readTyped<float>(key, [](const QString& t) { return platform::ReadSingle(t); });
-}
-std::int16_t ReadInt16(const QString& key) {
-  return readTyped<std::int16_t>(key, [](const QString& t) { return platform::ReadInt16(t); });
-}
-std::int32_t ReadInt32(const QString& key) {
-  return readTyped<std::int32_t>(key, [](const QString& t) { return platform::ReadInt32(t); });
-}
-double ReadDouble(const QString& key) {
-  return readTyped<double>(key, [](const QString& t) { return platform::ReadNumber(t); });
-}
+float ReadSingle(const QString& key) { return Reader().readSingle(key); }
+std::int16_t ReadInt16(const QString& key) { return Reader().readInt16(key); }
+std::int32_t ReadInt32(const QString& key) { return Reader().readInt32(key); }
+double ReadDouble(const QString& key) { return Reader().readDouble(key); }
 
 void UseFolder(const QString& f) { folder() = f; }
 QString Folder() { return folder(); }

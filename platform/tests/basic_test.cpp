@@ -89,5 +89,40 @@ TEST(TextForms, Masks) {
   for (const auto& c : cases) EXPECT_EQ(FormatMask(c.x, c.mask), c.text) << c.x << ' ' << c.mask;
 }
 
+// A mask rounds the value's 15-digit decimal form once, half away from zero: a value
+// just below a half never gains a digit from a first rounding to a few more decimals.
+TEST(TextForms, MasksRoundOnceHalfAwayFromZero) {
+  struct Case {
+    const char* name;
+    double x;
+    const char* mask;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"sun altitude below a half at the seventh decimal", -20.977991499783755, "0.000000", "-20.977991"},
+      {"the same value above the half", -20.9779915000001, "0.000000", "-20.977992"},
+      {"a hair below a half, within 15 digits", 0.12499999999999, "0.00", "0.12"},
+      {"a hair above a half", 0.12500000000001, "0.00", "0.13"},
+      {"an exact binary half", 0.125, "0.00", "0.13"},
+      {"a negative exact half", -0.125, "0.00", "-0.13"},
+      {"a half of a whole number", 2.5, "0", "3"},
+      {"a negative half of a whole number", -3.5, "0", "-4"},
+      {"a decimal half stored a little below it", 1.005, "0.00", "1.01"},
+      {"a decimal half stored a little above it", 1.015, "0.00", "1.02"},
+      {"below a half at the last decimal of twelve", 1.2345678901234, "0.000000000000", "1.234567890123"},
+      {"a half at the last decimal of twelve", 1.2345678901235, "0.000000000000", "1.234567890124"},
+      {"nines carried into the whole part", 9.9999996, "0.000000", "10.000000"},
+      {"negative nines carried", -99.9995, "0.000", "-100.000"},
+      {"nines below the half stay", 9.99999949, "0.000000", "9.999999"},
+      {"a negative value that rounds to zero loses its sign", -0.0000004, "0.000000", "0.000000"},
+      {"a small value rounds up to the last decimal", 0.0000005, "0.000000", "0.000001"},
+      {"far below the last decimal", 4e-12, "0.000000", "0.000000"},
+      {"past 15 digits the whole part is padded with zeros", 1.234e17, "0", "123400000000000000"},
+      {"a whole mask of two digits", 7.5, "00", "08"},
+      {"not a number shows zero", std::numeric_limits<double>::quiet_NaN(), "0.00", "0.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatMask(c.x, c.mask), c.text) << c.name;
+}
+
 }  // namespace
 }  // namespace platform

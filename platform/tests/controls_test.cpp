@@ -3,18 +3,22 @@
 #include "platform/look.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+namespace platform {
 namespace {
 
 // A long text written into a narrow box shows its beginning, as a text box shows it, also
 // when the program writes the same text again (a tick whose value did not change).
 TEST(TextBox, ProgramWritesShowTheTextFromItsFirstCharacter) {
   QWidget window;
-  QLineEdit* box = platform::MakeTextBox(&window, QStringLiteral("Text6"), 0, 0, 600, 225,
-                                         platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+  QLineEdit* box = MakeTextBox(&window, QStringLiteral("Text6"), 0, 0, 600, 225,
+                               JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   window.show();
   const QString longitude = QStringLiteral("46.1790724563921");
   for (int write = 0; write < 3; ++write) {
@@ -25,4 +29,45 @@ TEST(TextBox, ProgramWritesShowTheTextFromItsFirstCharacter) {
   EXPECT_EQ(box->cursorPosition(), 0);
 }
 
+// A picture for a high-dpi screen is drawn with that many more pixels, marked with the
+// ratio, so that it takes the same room on the screen as at 1x.
+TEST(Pictures, DrawnAtTheScreensPixelRatio) {
+  struct Case {
+    double ratio;
+    QSize pixels;
+  };
+  const Case cases[] = {{1, {40, 30}}, {2, {80, 60}}, {1.5, {60, 45}}, {0, {40, 30}}};
+  for (const Case& c : cases) {
+    std::vector<QSize> asked;
+    const QPixmap p = PictureAtRatio(c.ratio, QSize(40, 30), [&asked](const QSize& s) {
+      asked.push_back(s);
+      QImage image(s, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      return image;
+    });
+    EXPECT_EQ(asked, std::vector<QSize>{c.pixels}) << c.ratio;
+    EXPECT_EQ(p.size(), c.pixels) << c.ratio;
+    EXPECT_EQ(p.deviceIndependentSize(), QSizeF(40, 30)) << c.ratio;
+  }
+  EXPECT_TRUE(PictureAtRatio(2, QSize(0, 30), [](const QSize& s) { return QImage(s, QImage::Format_RGB32); }).isNull());
+}
+
+// A 2x picture in a picture box covers the box as a 1x one does: the picture's right
+// half lands on the box's right half, not beyond it.
+TEST(Pictures, APictureBoxShowsASharpPictureAtItsOwnSize) {
+  PictureBox box;
+  box.setBorder(false);
+  box.resize(40, 30);
+  box.setPicture(PictureAtRatio(2, box.size(), [](const QSize& s) {
+    QImage image(s, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter(&image).fillRect(QRect(s.width() / 2, 0, s.width() / 2, s.height()), Qt::white);
+    return image;
+  }));
+  const QImage shown = box.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(10, 15), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(30, 15), QColor(Qt::white));
+}
+
 }  // namespace
+}  // namespace platform

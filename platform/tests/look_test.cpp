@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,35 @@ TEST(Fonts, WindowsNamesToIpa) {
   EXPECT_EQ(FontFamily(QStringLiteral("ＭＳ Ｐゴシック")), "IPAPGothic");
   EXPECT_EQ(FontFamily(QStringLiteral("Arial")), "IPAPGothic");
   EXPECT_TRUE(JapaneseFont(QStringLiteral("ＭＳ 明朝"), 12, true).bold());
+}
+
+// A painted button shows its colour over the whole face, raised or pressed, with or
+// without a caption (the caption sits in the middle, so the edges are what counts then).
+TEST(ButtonFaces, PaintedColourIsFlatFromMiddleToEdge) {
+  struct Case {
+    const char* name;
+    QColor colour;
+    const char* caption;
+    bool down;
+  };
+  const Case cases[] = {
+      {"a light tint", VbColor(0xEBDCCB), "", false},
+      {"light yellow", VbColor(0xC0FFFF), "", false},
+      {"the button face", VbColor(kButtonFace), "", false},
+      {"a dark colour", VbColor(0x400000), "", false},
+      {"pressed", VbColor(0xD8E6CC), "", true},
+      {"with a caption", VbColor(0xC0FFFF), "立春起始", false},
+  };
+  for (const Case& c : cases) {
+    QPushButton button(QString::fromUtf8(c.caption));
+    button.resize(60, 28);
+    PaintBackground(&button, c.colour);
+    button.setDown(c.down);
+    for (const auto& [place, colour] : testsupport::FaceSamples(&button)) {
+      if (*c.caption && place == QStringLiteral("middle")) continue;
+      EXPECT_EQ(colour.rgb(), c.colour.rgb()) << c.name << ", " << place.toStdString();
+    }
+  }
 }
 
 TEST(Clock, JapanTimeWhateverTheZone) {

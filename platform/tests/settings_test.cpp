@@ -60,6 +60,16 @@ TEST_F(SettingsTest, TypedReadersFallBackToTheDefault) {
   EXPECT_FLOAT_EQ(ReadSingle("ido"), 35.5f);
   EXPECT_EQ(ReadInt16("MOONG"), 90);              // missing
   EXPECT_EQ(ReadInt16("no-default"), 0);
+  // Many reads through one opening give the same values.
+  const Reader many;
+  EXPECT_FLOAT_EQ(many.readSingle("KEIDO"), 135.29f);
+  EXPECT_EQ(many.readInt16("moonr"), 10);
+  EXPECT_EQ(many.readInt16("MOONY"), 40);
+  EXPECT_FLOAT_EQ(many.readSingle("ido"), 35.5f);
+  EXPECT_EQ(many.readInt16("MOONG"), 90);
+  EXPECT_EQ(many.readInt32("no-default"), 0);
+  EXPECT_EQ(many.readDouble("SEKKI"), 2);
+  EXPECT_EQ(many.read("keido"), "abc");
 }
 
 TEST_F(SettingsTest, ThemeColourFromItsStoredDouble) {

@@ -153,9 +153,12 @@ void MainForm::build() {
           label(this, arrayName("Label3", index), textOf, x, 930, width, 390, captionFont);
       x += width;
     };
+    // The row runs up to the moon's captions. The year box takes what room is left, so
+    // that a four-digit year shows in the row's face and a longer year in a smaller one;
+    // the other boxes take the size their widest text needs.
     spin(Command15, "Command15", Command16, "Command16");
     caption(0, QStringLiteral("西暦"), 480);
-    field(Text2, "Text2", 720);
+    field(Text2, "Text2", 900);
     spin(Command13, "Command13", Command14, "Command14");
     field(Text3, "Text3", 630);
     caption(1, QStringLiteral("年"), 255);
@@ -174,6 +177,9 @@ void MainForm::build() {
     field(Text8, "Text8", 420);
     spin(Command25, "Command25", Command26, "Command26");
     caption(6, QStringLiteral("秒"), 255);
+    platform::FitTextBoxFontToText(Text2);
+    platform::FitTextBoxFont(Text3, QStringLiteral("甲子"));
+    for (QLineEdit* box : {Text4, Text5, Text6, Text7, Text8}) platform::FitTextBoxFont(box, QStringLiteral("00"));
   }
 
   // 内経歴法.
@@ -197,10 +203,13 @@ void MainForm::build() {
     Text14 = text(f, QStringLiteral("Text14"), 1515, 1230, 810, 435, gothic(18), Qt::AlignCenter);
     Label7[8] = label(f, arrayName("Label7", 8), QStringLiteral("の"), 2340, 1275, 420, 375, gothic(14.25));
     Text15 = text(f, QStringLiteral("Text15"), 2775, 1260, 480, 420, gothic(18), Qt::AlignCenter);
+    platform::FitTextBoxFont(Text15, QStringLiteral("16"));  // a term has up to sixteen days
     Label7[7] = label(f, arrayName("Label7", 7), QStringLiteral("日目"), 3270, 1275, 570, 375, gothic(14.25));
-    Label7[9] = label(f, arrayName("Label7", 9), QStringLiteral("七十二候"), 3855, 1380, 735, 255, gothic(9, true));
+    // The caption in the field's face with room to spare, the field narrowed beside it to
+    // what the longest pentad name needs.
+    Label7[9] = label(f, arrayName("Label7", 9), QStringLiteral("七十二候"), 3855, 1380, 840, 255, gothic(9.75, true));
     Label7[9]->setToolTip(QStringLiteral("内経には記載がないが「礼記・月令」で既に完成されている"));
-    Text16 = text(f, QStringLiteral("Text16"), 4605, 1380, 1905, 255, gothic(9.75));
+    Text16 = text(f, QStringLiteral("Text16"), 4710, 1380, 1800, 255, gothic(9.75));
     Picture46 = MakePictureBox(f, QStringLiteral("Picture46"), 180, 1695, 6330, 360, kDesignBack);
     Picture46->setBorder(false);
     Picture46->setFont(gothic(15.75));
@@ -258,7 +267,9 @@ void MainForm::build() {
     Image3 = MakePictureBox(f, QStringLiteral("Image3"), 5985, 1110, 600, 600, kDesignBack);
     Image3->setBorder(false);
     Image3->setStretch(true);
-    Image3->setPicture(QPixmap::fromImage(pictures::GuestHostPicture(QSize(80, 80))));
+    Image3->setPicture(platform::ScreenPicture(Image3, QSize(80, 80), [](const QSize& s) {
+      return pictures::GuestHostPicture(s);
+    }));
     Image3->setToolTip(QStringLiteral("六節気ごとに客気が主気に影響を及ぼす"));
     Label23 = label(f, QStringLiteral("Label23"), QString(), 4980, 870, 960, 960, gothic(9));
     Label23->setTransparent(true);

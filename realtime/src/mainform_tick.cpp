@@ -12,24 +12,25 @@
 #include "realtime/ticker.h"
 
 #include <map>
+#include <utility>
 
 namespace orrindel {
 
 namespace {
 
-// Stored pictures are drawn once and then shared; a display that already shows the
-// picture is left alone. The store outlives the application (pixmaps must not be freed
-// after it), so it is never taken down.
-const QPixmap& Stored(int number) {
-  static auto* drawn = new std::map<int, QPixmap>;
-  auto it = drawn->find(number);
-  if (it == drawn->end()) it = drawn->emplace(number, StoredPicture(number)).first;
+// Stored pictures are drawn once for each screen ratio and then shared; a display that
+// already shows the picture is left alone. The store outlives the application (pixmaps
+// must not be freed after it), so it is never taken down.
+const QPixmap& Stored(int number, double ratio) {
+  static auto* drawn = new std::map<std::pair<int, double>, QPixmap>;
+  auto it = drawn->find({number, ratio});
+  if (it == drawn->end()) it = drawn->emplace(std::pair{number, ratio}, StoredPicture(number, ratio)).first;
   return it->second;
 }
 
 void Show(PictureBox* box, const std::optional<int>& number) {
   if (!number) return;
-  const QPixmap& picture = Stored(*number);
+  const QPixmap& picture = Stored(*number, box->devicePixelRatioF());
   if (box->picture().cacheKey() != picture.cacheKey()) box->setPicture(picture);
 }
 
@@ -66,20 +67,21 @@ void MainForm::Timer4_Timer() {
 }
 
 TickInput MainForm::RealTimeTickInput() const {
-  namespace st = platform::settings;
+  // One look at the store for the nine keys a tick reads.
+  const platform::settings::Reader st;
   TickInput in;
   in.mode = TickMode::kRealTime;
   in.moment = platform::Clock::now();
   TickSettings& s = in.settings;
-  s.oukei = st::ReadSingle(QStringLiteral("oukei"));
-  s.ido = st::ReadSingle(QStringLiteral("ido"));
-  s.keido = st::ReadSingle(QStringLiteral("keido"));
-  s.combo = st::Read(QStringLiteral("COMBO")).toStdString();
-  s.moonR = st::ReadInt16(QStringLiteral("MOONR"));
-  s.moonY = st::ReadInt16(QStringLiteral("MOONY"));
-  s.moonG = st::ReadInt16(QStringLiteral("MOONG"));
-  s.sekki = st::ReadDouble(QStringLiteral("SEKKI"));
-  s.sitijunikou = st::Read(QStringLiteral("SITIJUNIKOU")).toStdString();
+  s.oukei = st.readSingle(QStringLiteral("oukei"));
+  s.ido = st.readSingle(QStringLiteral("ido"));
+  s.keido = st.readSingle(QStringLiteral("keido"));
+  s.combo = st.read(QStringLiteral("COMBO")).toStdString();
+  s.moonR = st.readInt16(QStringLiteral("MOONR"));
+  s.moonY = st.readInt16(QStringLiteral("MOONY"));
+  s.moonG = st.readInt16(QStringLiteral("MOONG"));
+  s.sekki = st.readDouble(QStringLiteral("SEKKI"));
+  s.sitijunikou = st.read(QStringLiteral("SITIJUNIKOU")).toStdString();
   if (searchEndedAt) in.moonAge = MoonAgeBase{moonAge, *searchEndedAt};
   return in;
 }

@@ -61,7 +61,7 @@ void Form222::EndRun() { endRun<Form222>(); }
 Form222::~Form222() { forget(this); }
 
 Form222::Form222() : PageWindow(QStringLiteral("Form222"), QStringLiteral("brindlecoat"), 11985, 9015, true) {
-  setPicture(QPixmap::fromImage(pictures::MeridianChartPosterPicture(size())));
+  setPicture(platform::ScreenPicture(this, size(), pictures::MeridianChartPosterPicture));
   const QFont font = gothic(11.25, true);
   Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("デモ版ダウンロードサイトに行く"), 5160, 7860,
                         4080, 615, font, kLightGreen);
@@ -90,7 +90,7 @@ void Form4::EndRun() { endRun<Form4>(); }
 Form4::~Form4() { forget(this); }
 
 Form4::Form4() : PageWindow(QStringLiteral("Form4"), BookTitle(), 11880, 8955, true) {
-  setPicture(QPixmap::fromImage(pictures::BookPosterPicture(size(), BookTitle())));
+  setPicture(platform::ScreenPicture(this, size(), [](const QSize& s) { return pictures::BookPosterPicture(s, BookTitle()); }));
   const QFont font = gothic(11.25, true);
   Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("アマゾンに行く"), 480, 7800, 2880, 615, font,
                         kLightGreen);

@@ -1,5 +1,6 @@
 #include "realtime/picturestore.h"
 
+#include "platform/controls.h"
 #include "platform/look.h"
 #include "pictures/indicators.h"
 #include "pictures/moon.h"
@@ -28,19 +29,29 @@ bool IsStoredPicture(int number) {
          number == 35 || number == 74 || number == 52 || number == 53;
 }
 
-QPixmap StoredPicture(int number) {
+QPixmap StoredPicture(int number, double ratio) {
+  using pictures::InfluenceLamp;
+  using pictures::MoonTrend;
+  const auto draw = [ratio](const QSize& size, const platform::PictureDrawer& drawer) {
+    return platform::PictureAtRatio(ratio, size, drawer);
+  };
   if (const int phase = phaseIndex(number); phase >= 0)
-    return QPixmap::fromImage(pictures::HubPhasePicture(phase, twips(2760, 2760)));
+    return draw(twips(2760, 2760), [phase](const QSize& s) { return pictures::HubPhasePicture(phase, s); });
   if (number >= 37 && number <= 44)
-    return QPixmap::fromImage(pictures::HubPalacePicture(number - 37, twips(2760, 2715)));
-  const QSize lamp = twips(495, 345);
+    return draw(twips(2760, 2715), [number](const QSize& s) { return pictures::HubPalacePicture(number - 37, s); });
+  const auto lamp = [&](InfluenceLamp which) {
+    return draw(twips(495, 345), [which](const QSize& s) { return pictures::InfluenceLampPicture(which, s); });
+  };
+  const auto arrow = [&](MoonTrend trend) {
+    return draw(twips(270, 705), [trend](const QSize& s) { return pictures::TrendArrowPicture(trend, s); });
+  };
   switch (number) {
-    case 33: return QPixmap::fromImage(pictures::InfluenceLampPicture(pictures::InfluenceLamp::Red, lamp));
-    case 34: return QPixmap::fromImage(pictures::InfluenceLampPicture(pictures::InfluenceLamp::Yellow, lamp));
-    case 74: return QPixmap::fromImage(pictures::InfluenceLampPicture(pictures::InfluenceLamp::Neutral, lamp));
-    case 35: return QPixmap::fromImage(pictures::InfluenceLampPicture(pictures::InfluenceLamp::Green, lamp));
-    case 52: return QPixmap::fromImage(pictures::TrendArrowPicture(pictures::MoonTrend::Waxing, twips(270, 705)));
-    case 53: return QPixmap::fromImage(pictures::TrendArrowPicture(pictures::MoonTrend::Waning, twips(270, 705)));
+    case 33: return lamp(InfluenceLamp::Red);
+    case 34: return lamp(InfluenceLamp::Yellow);
+    case 74: return lamp(InfluenceLamp::Neutral);
+    case 35: return lamp(InfluenceLamp::Green);
+    case 52: return arrow(MoonTrend::Waxing);
+    case 53: return arrow(MoonTrend::Waning);
     default: return {};
   }
 }

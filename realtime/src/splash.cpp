@@ -30,7 +30,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent) {
   logo = MakePictureBox(Frame1, QStringLiteral("logo"), 210, 885, 1995, 2115, Qt::black);
   logo->setBorder(false);
   logo->setStretch(true);
-  logo->setPicture(QPixmap::fromImage(pictures::SplashLogoPicture(QSize(platform::Twips(1995), platform::Twips(2115)))));
+  logo->drawPicture(pictures::SplashLogoPicture);
 
   connect(Frame1, &Frame::clicked, this, &frmSplash::Frame1_Click);
   connect(&Timer1, &platform::Timer::timeout, this, &frmSplash::Timer1_Timer);

@@ -159,6 +159,16 @@ TEST_F(Form100Test, SaveRepaintsThePentadButtonsOfTheMainWindowByTheStoredSet) {
   EXPECT_EQ(orrindel::BackColor(w.Command12), platform::VbColor(0xC0FFFF));
 }
 
+TEST_F(Form100Test, SwatchesShowTheirColourOverTheWholeFace) {
+  orrindel::Form100& f = orrindel::Form100::Get();
+  f.show();
+  for (QPushButton* swatch : {f.Command4, f.Command5, f.Command6, f.Command7, f.Command8}) {
+    const QColor colour = orrindel::BackColor(swatch);
+    for (const auto& [place, shown] : testsupport::FaceSamples(swatch))
+      EXPECT_EQ(shown.rgb(), colour.rgb()) << swatch->objectName().toStdString() << ", " << place.toStdString();
+  }
+}
+
 TEST_F(Form100Test, Snapshot) {
   orrindel::Form100& f = orrindel::Form100::Get();
   f.show();

@@ -1,5 +1,6 @@
 #include "realtime/mainform.h"
 
+#include "engine/pentads.h"
 #include "platform/look.h"
 #include "realtime/picturestore.h"
 #include "windowfixture.h"
@@ -152,6 +153,27 @@ TEST_F(MainFormTest, ControlsAreFoundByTheirNames) {
   EXPECT_EQ(w.Label18[2]->text(), QStringLiteral("南"));
   EXPECT_EQ(w.Label18[4]->text(), QStringLiteral("北"));
   EXPECT_EQ(w.Frame1->lineCount(), 10);
+}
+
+// The caption "七十二候" shows whole beside its field, clear of it, and the field shows
+// every pentad name of both sets (trailing blanks aside); the day in the term shows whole.
+TEST_F(MainFormTest, PentadCaptionAndFieldShowWhole) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  const QLabel* caption = w.Label7[9];
+  EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->width());
+  EXPECT_GE(caption->font().pointSizeF(), w.Text16->font().pointSizeF()) << "as large as the field's face";
+  EXPECT_FALSE(caption->geometry().intersects(w.Text16->geometry()));
+  w.Text15->setText(QStringLiteral("16"));
+  EXPECT_LE(QFontMetrics(w.Text15->font()).horizontalAdvance(w.Text15->text()), testsupport::TextRoom(w.Text15))
+      << "the term's last day beside it";
+  const QFontMetrics field(w.Text16->font());
+  for (double L = 2.5; L < 360; L += 5) {
+    for (const std::string& name : {engine::PentadChineseName(L), engine::PentadJapaneseName(L)}) {
+      QString text = QString::fromStdString(name);
+      while (text.endsWith(QChar(0x3000)) || text.endsWith(QLatin1Char(' '))) text.chop(1);
+      EXPECT_LE(field.horizontalAdvance(text), testsupport::TextRoom(w.Text16)) << name;
+    }
+  }
 }
 
 TEST_F(MainFormTest, Snapshots) {

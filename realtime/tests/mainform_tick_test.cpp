@@ -8,7 +8,13 @@
 #include "realtime/ticker.h"
 #include "windowfixture.h"
 
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -55,6 +61,76 @@ TEST_F(MainFormTickTest, SearchEndsAndStartsTheTickTheTimeLapseTimerAndTheTicker
   const QString shown = w.Text22->text();
   w.Timer4_Timer();
   EXPECT_EQ(w.Text22->text(), shown);
+}
+
+// Counts the paints each control of a window receives, and the widest strip painted.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+  std::map<QString, int> paints;
+  std::map<QString, int> widest;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints[watched->objectName()];
+      int& w = widest[watched->objectName()];
+      w = std::max(w, static_cast<QPaintEvent*>(event)->rect().width());
+    }
+    return false;
+  }
+};
+
+// A ticker step moves what is shown already and paints only the strip it uncovers.
+TEST_F(MainFormTickTest, ATickerStepPaintsOnlyTheStripItUncovers) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  w.show();
+  RunSearch(w);
+  for (int i = 0; i < 30; ++i) w.Timer3_Timer();  // well into the frame
+  testsupport::ProcessEvents();
+  PaintCounter counter(&w);
+  for (int i = 0; i < 5; ++i) {
+    w.Timer3_Timer();
+    testsupport::ProcessEvents();
+  }
+  ASSERT_TRUE(counter.paints.count(QStringLiteral("Picture46")));
+  EXPECT_LE(counter.widest[QStringLiteral("Picture46")], platform::Twips(100) + 1);
+}
+
+// The live hub repaints only what a tick changed: the same moment again repaints nothing,
+// the next second only the fields whose text moved on.
+TEST_F(MainFormTickTest, ATickRepaintsOnlyTheControlsWhoseTextChanged) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  w.show();
+  RunSearch(w);
+  w.Timer3.setEnabled(false);
+  w.Timer1_Timer();
+  testsupport::ProcessEvents();
+  const auto texts = [&w] {
+    std::map<QString, QString> t;
+    for (const QLineEdit* box : w.findChildren<QLineEdit*>()) t[box->objectName()] = box->text();
+    return t;
+  };
+
+  PaintCounter counter(&w);
+  w.Timer1_Timer();
+  testsupport::ProcessEvents();
+  EXPECT_TRUE(counter.paints.empty()) << counter.paints.begin()->first.toStdString();
+
+  const auto before = texts();
+  platform::Clock::advance(1);
+  w.Timer1_Timer();
+  testsupport::ProcessEvents();
+  const auto after = texts();
+  std::set<QString> changed;
+  for (const auto& [name, text] : after)
+    if (before.at(name) != text) changed.insert(name);
+  EXPECT_TRUE(changed.count(QStringLiteral("Text8"))) << "the second moves on";
+  std::set<QString> painted;
+  for (const auto& [name, count] : counter.paints) painted.insert(name);
+  EXPECT_EQ(painted, changed);
 }
 
 TEST_F(MainFormTickTest, TickFillsTheWindowAndTheAgeFollowsTheClock) {

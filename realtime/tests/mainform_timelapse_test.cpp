@@ -5,11 +5,13 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -237,8 +239,8 @@ TEST_F(MainFormTimeLapseTest, OneMomentShowsAsInRealTimeButForTheMoonAge) {
       EXPECT_EQ(lapse.at(name), text) << name.toStdString();
     }
   }
-  for (const QString& field : {"Text3", "Text9", "Text14", "Text16", "Text19", "Text36"})
-    EXPECT_FALSE(real.at(field).isEmpty()) << field.toStdString();
+  for (const char* field : {"Text3", "Text9", "Text14", "Text16", "Text19", "Text36"})
+    EXPECT_FALSE(real.at(QLatin1String(field)).isEmpty()) << field;
   EXPECT_EQ((std::array{w.Picture1->picture().cacheKey(), w.Picture32->picture().cacheKey(),
                         w.Picture36->picture().cacheKey(), w.Image1->picture().cacheKey()}),
             lapsePictures);
@@ -268,6 +270,42 @@ TEST_F(MainFormTimeLapseTest, AFieldThatIsNoShortWholeNumberKeepsTheLastMoment) 
   EXPECT_EQ(w.Text3->text(), QStringLiteral("癸卯")) << "a readable year is used again";
 }
 
+// What a time field holds shows whole: the year at any 16-bit value, as the real-time
+// tick writes it and as typed in time lapse, the civil-year names and the widest texts
+// of the other fields.
+TEST_F(MainFormTimeLapseTest, TimeFieldsShowEveryCharacterTheyHold) {
+  const auto expectWhole = [](const QLineEdit* box, const char* how) {
+    const int width = QFontMetrics(box->font()).horizontalAdvance(box->text());
+    EXPECT_LE(width, testsupport::TextRoom(box))
+        << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\" " << how;
+  };
+  testsupport::FixedClock clock({2026, 12, 28, 23, 58, 59, 0});
+  MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  w.Timer1_Timer();
+  ASSERT_EQ(Read(w), (Fields{"2026", "12", "28", "23", "58", "59"}));
+  for (QLineEdit* box : {w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8}) expectWhole(box, "in real time");
+  EXPECT_EQ(w.Text2->font().pointSizeF(), 14.25) << "a four-digit year keeps the row's face";
+  EXPECT_LT(w.Label3[6]->geometry().right(), w.Label14[3]->geometry().left()) << "the row ends before 月の高度";
+
+  w.Command11_Click();
+  const std::pair<QLineEdit*, const char*> typed[] = {
+      {w.Text2, "-32768"}, {w.Text2, "32767"}, {w.Text2, "2026"}, {w.Text4, "12"}, {w.Text5, "30"},
+      {w.Text6, "23"},     {w.Text7, "59"},    {w.Text8, "59"},
+  };
+  for (const auto& [box, text] : typed) {
+    Type(box, QLatin1String(text));
+    ASSERT_EQ(box->text(), QLatin1String(text));
+    expectWhole(box, "typed");
+  }
+  EXPECT_EQ(w.Text2->font().pointSizeF(), 14.25) << "back to a four-digit year, back to the row's face";
+  for (int year = 1984; year < 1984 + 60; ++year) {
+    Write(w, {QString::number(year), "6", "1", "12", "0", "0"});
+    w.Timer2_Timer();
+    expectWhole(w.Text3, "in time lapse");
+  }
+}
+
 TEST_F(MainFormTimeLapseTest, EarlyAndNegativeYearsShowSensibleTexts) {
   struct Case {
     const char* name;
@@ -293,7 +331,9 @@ TEST_F(MainFormTimeLapseTest, EarlyAndNegativeYearsShowSensibleTexts) {
     ExpectNoNanOrInf(w, c.name);
     EXPECT_EQ(w.Text3->text().toStdString(), engine::CivilYearSexagenary(c.tableYear)) << c.name;
     EXPECT_EQ(w.Text19->text().size(), 2) << c.name;
-    if (*c.dayName) EXPECT_EQ(w.Text19->text(), QString::fromUtf8(c.dayName)) << c.name;
+    if (*c.dayName) {
+      EXPECT_EQ(w.Text19->text(), QString::fromUtf8(c.dayName)) << c.name;
+    }
     const double L = w.Text36->text().toDouble();
     EXPECT_TRUE(L >= 0 && L < 360) << c.name << " " << w.Text36->text().toStdString();
     EXPECT_TRUE(w.Text12->text().isEmpty() && w.Text13->text().isEmpty()) << c.name << ": no lunisolar table";

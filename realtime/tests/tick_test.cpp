@@ -129,7 +129,9 @@ TEST(Tick, DayBasedTermFieldsOnTheFixedDates) {
                         Case{"2027-10-30", {2027, 10, 30, 12, 0, 0, 0}, nullptr, "7"}}) {
     const TickView v = At(c.m, 2);
     ASSERT_TRUE(v.terms) << c.name;
-    if (c.term) EXPECT_EQ(v.terms->term.text, c.term) << c.name;
+    if (c.term) {
+      EXPECT_EQ(v.terms->term.text, c.term) << c.name;
+    }
     EXPECT_EQ(v.terms->dayInTerm, c.day) << c.name;
   }
 }

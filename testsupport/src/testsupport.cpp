@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPixmap>
 #include <QWidget>
 
@@ -83,6 +87,32 @@ void Click(QWidget* widget, const QPoint& at) {
                       Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &press);
   QCoreApplication::sendEvent(widget, &release);
+}
+
+std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button) {
+  const QImage face = button->grab().toImage();
+  const int l = 2, t = 2, r = face.width() - 3, b = face.height() - 3;
+  const int cx = face.width() / 2, cy = face.height() / 2;
+  const std::pair<const char*, QPoint> places[] = {
+      {"middle", {cx, cy}},      {"left edge", {l, cy}},     {"right edge", {r, cy}},
+      {"top edge", {cx, t}},     {"bottom edge", {cx, b}},   {"top left", {l, t}},
+      {"top right", {r, t}},     {"bottom left", {l, b}},    {"bottom right", {r, b}},
+  };
+  std::vector<std::pair<QString, QColor>> samples;
+  for (const auto& [name, at] : places) samples.emplace_back(QLatin1String(name), face.pixelColor(at));
+  return samples;
+}
+
+int TextRoom(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.rect = box->rect();
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
 }
 
 void ProcessEvents(int milliseconds) {

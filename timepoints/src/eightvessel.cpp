@@ -77,7 +77,11 @@ std::optional<int> Lookup(const Number (&table)[N], std::string_view key) {
   return std::nullopt;
 }
 
-const VesselRow& Row(EightVessel vessel) { return kVessels[static_cast<std::size_t>(vessel)]; }
+// A value cast from any other number than the eight has no row.
+VesselRow Row(EightVessel vessel) {
+  const auto index = static_cast<std::size_t>(vessel);
+  return index < kVessels.size() ? kVessels[index] : VesselRow{};
+}
 
 }  // namespace
 

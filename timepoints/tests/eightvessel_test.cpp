@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 namespace timepoints {
 namespace {
@@ -146,6 +148,18 @@ TEST(EightVessels, NamesPointsAndTheTwoLookups) {
   EXPECT_FALSE(HourStemVessel(""));
   EXPECT_FALSE(HourStemVessel("子"));
   EXPECT_FALSE(HourStemVessel("乙卯"));
+}
+
+// Every value the type can hold, the eight and any other number cast to it: the eight
+// have their texts, the rest read as empty and never past the table.
+TEST(EightVessel, EveryValueOfTheTypeIsLookedUpSafely) {
+  using Underlying = std::underlying_type_t<EightVessel>;
+  for (int i = std::numeric_limits<Underlying>::min(); i <= std::numeric_limits<Underlying>::max(); ++i) {
+    const auto vessel = static_cast<EightVessel>(static_cast<Underlying>(i));
+    const bool known = i >= 0 && i < kEightVesselCount;
+    EXPECT_EQ(VesselName(vessel).empty(), !known) << i;
+    EXPECT_EQ(VesselOpeningPoint(vessel).empty(), !known) << i;
+  }
 }
 
 TEST(HourStemVessel, StatedHours) {

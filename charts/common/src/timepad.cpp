@@ -56,6 +56,8 @@ TimePad::TimePad(const PadCarrier& carrier, QWidget* parent) : QWidget(parent, Q
   Command15 = Spin(this, QStringLiteral("Command15"), SpinButton::Direction::Up, 645, 120);
   Command16 = Spin(this, QStringLiteral("Command16"), SpinButton::Direction::Down, 645, 300);
   Text2 = textBox(QStringLiteral("Text2"), 825, 765, QStringLiteral("0000"));
+  // A year of five digits and a sign (-32768) gets a smaller size while it stands.
+  platform::FitTextBoxFontToText(Text2);
   Command13 = Spin(this, QStringLiteral("Command13"), SpinButton::Direction::Up, 1590, 120);
   Command14 = Spin(this, QStringLiteral("Command14"), SpinButton::Direction::Down, 1590, 300);
   unit(QStringLiteral("Label3(0)"), QStringLiteral("年"), 1770, 240);

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -61,6 +63,19 @@ TEST_F(TimePadTest, LoadFillsTheBoxesFromTheClock) {
   EXPECT_EQ(p.objectName(), "Form11");
   EXPECT_EQ(p.windowTitle(), "タイムパッド");
   EXPECT_FALSE(p.closeButtonColour());
+}
+
+// Every year the box can hold shows whole; a four-digit year keeps the pad's size.
+TEST_F(TimePadTest, YearsShowWhole) {
+  TimePad& p = owner_.pad->pad();
+  p.show();
+  const QFont usual = p.Text2->font();
+  for (const char* year : {"2026", "-2024", "32767", "-32768", "0"}) {
+    p.Text2->setText(QString::fromLatin1(year));
+    EXPECT_LE(QFontMetrics(p.Text2->font()).horizontalAdvance(p.Text2->text()), testsupport::TextRoom(p.Text2)) << year;
+  }
+  p.Text2->setText(QStringLiteral("2026"));
+  EXPECT_EQ(p.Text2->font(), usual);
 }
 
 TEST_F(TimePadTest, CarriesThroughItsRealBoxesAndButtons) {

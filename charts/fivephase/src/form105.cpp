@@ -89,15 +89,11 @@ class DiagramSurface : public charts::ChartSurface {
   std::function<void()> clicked_;
 };
 
-// A picture shown at its place, drawn for the screen's pixel ratio.
+// A picture shown at its place, drawn for the screen.
 void arrow(QWidget* parent, int left, int top, int width, int height, QImage (*draw)(const QSize&)) {
   platform::PictureBox* p = platform::MakePictureBox(parent, QString(), left, top, width, height, kBlack);
   p->setBorder(false);
-  p->setStretch(true);
-  const qreal dpr = p->devicePixelRatioF();
-  QPixmap picture = QPixmap::fromImage(draw(p->size() * dpr));
-  picture.setDevicePixelRatio(dpr);
-  p->setPicture(picture);
+  p->drawPicture(draw);
 }
 
 QImage downArrow(const QSize& size) { return pictures::TrendArrowPicture(pictures::MoonTrend::Waning, size); }

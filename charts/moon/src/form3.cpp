@@ -96,6 +96,8 @@ void Form3::build() {
     this->*g.down = spin(QLatin1String(g.downName), down, g.spinLeft, 255);
     unit(QLatin1String(g.unitName), QString::fromUtf8(g.unit), g.unitLeft, g.unitTop);
   }
+  // A year of five digits and a sign (-32768) gets a smaller size while it stands.
+  platform::FitTextBoxFontToText(Text2);
 
   const QFont buttonFont = QApplication::font();
   Command2 = platform::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("自動"), 210, 615, 1215, 300,

@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 
 namespace {
 
@@ -19,6 +20,21 @@ TEST_F(Form3Test, LoadsHiddenWithTheClocksMomentAndOneDayTicked) {
   EXPECT_FALSE(pad.Check2->isChecked());
   moon::Form3::ShowPad();
   EXPECT_TRUE(pad.isVisible());
+}
+
+// Every year the box can hold shows whole; a four-digit year keeps the pad's size.
+TEST_F(Form3Test, YearsShowWhole) {
+  open({2026, 3, 5, 7, 8, 9, 0});
+  moon::Form3::ShowPad();
+  moon::Form3& pad = moon::Form3::Get();
+  const QFont usual = pad.Text2->font();
+  for (const char* year : {"2026", "-2024", "32767", "-32768", "0"}) {
+    pad.Text2->setText(QString::fromLatin1(year));
+    EXPECT_LE(QFontMetrics(pad.Text2->font()).horizontalAdvance(pad.Text2->text()), testsupport::TextRoom(pad.Text2))
+        << year;
+  }
+  pad.Text2->setText(QStringLiteral("2026"));
+  EXPECT_EQ(pad.Text2->font(), usual);
 }
 
 // A click on one step-size box clears the other; the clicked box keeps what the click gave.

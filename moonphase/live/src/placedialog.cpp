@@ -56,7 +56,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
   QLineEdit* t = platform::MakeTextBox(parent, name, left, top, width, height, gothic(12));
   t->setText(text);
-  platform::FitTextBoxFont(t, text);
   return t;
 }
 
@@ -117,6 +116,7 @@ void Form100::build() {
   Text3 = makeBox(this, QStringLiteral("Text3"), QStringLiteral("135.29"), 1050, 540, 840, 345);
   Label2_0 = makeLabel(this, QStringLiteral("Label2(0)"), QStringLiteral("緯度"), 2295, 585, 525, 300, gothic(11.25));
   Text2 = makeBox(this, QStringLiteral("Text2"), QStringLiteral("34.39"), 2820, 540, 885, 375);
+  platform::FitTextBoxFonts({{Text3, Text3->text()}, {Text2, Text2->text()}});
 
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));

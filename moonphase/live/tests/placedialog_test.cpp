@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,15 @@ TEST_F(PlaceDialogTest, CloseBoxSavesNothingAndTheNextLoadReadsTheStoreAgain) {
   EXPECT_EQ(rearms_, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Form100::Get().Text3->text(), QStringLiteral("135.29"));
+}
+
+// Longitude and latitude side by side in one face, each of their texts whole.
+TEST_F(PlaceDialogTest, BothCoordinatesShowWholeInOneFace) {
+  Form100& f = Form100::Get();
+  EXPECT_EQ(f.Text3->font(), f.Text2->font());
+  for (QLineEdit* box : {f.Text3, f.Text2})
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), testsupport::TextRoom(box))
+        << box->objectName().toStdString();
 }
 
 TEST_F(PlaceDialogTest, Snapshot) {

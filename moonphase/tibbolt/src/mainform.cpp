@@ -280,7 +280,7 @@ void Form月相::buildStoredPictures() {
     PictureBox* box = platform::MakePictureBox(this, QStringLiteral("Picture%1").arg(numbers[i]), left, top, 675, 690,
                                                Qt::black);
     box->setBorder(false);
-    box->setPicture(StoredPicture(numbers[i]));
+    box->setPicture(StoredPicture(numbers[i], box->devicePixelRatioF()));
     stored_[numbers[i]] = box;
   }
 }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,14 @@ TEST(PictureStoreTest, PhasePicturesOfTheWaxingMoonAreLitOnTheRightAndTheBlankIs
   EXPECT_EQ(blank.size(), tibbolt::kBlankPictureSize);
   EXPECT_EQ(blank.pixelColor(22, 22), platform::VbColor(0xE0E0E0));
   for (int other : {35, 66, 67, 115}) EXPECT_TRUE(tibbolt::StoredPicture(other).isNull()) << other;
+}
+
+TEST(PictureStoreTest, PicturesForA2xScreenHaveTwiceThePixelsEachWay) {
+  for (const auto& [number, size] : {std::pair{57, tibbolt::kPhasePictureSize}, {68, tibbolt::kBlankPictureSize}}) {
+    const QPixmap sharp = tibbolt::StoredPicture(number, 2);
+    EXPECT_EQ(sharp.size(), size * 2) << number;
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(size)) << number;
+  }
 }
 
 }  // namespace

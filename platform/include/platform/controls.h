@@ -8,12 +8,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineF>
 #include <QPixmap>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -22,6 +27,17 @@ class QPushButton;
 
 namespace platform {
 
+// Draws a picture filling an image of the pixel size it is given (every picture of the
+// drawing kit takes its size so).
+using PictureDrawer = std::function<QImage(const QSize& pixels)>;
+
+// A picture that shows at `size` device-independent pixels, drawn for a screen of that
+// device pixel ratio: `size` × ratio pixels, marked with the ratio, so that it stays crisp
+// on a high-dpi screen. A null pixmap for an empty size.
+QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& draw);
+// The same for the screen the widget is shown on (its devicePixelRatioF).
+QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw);
+
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -29,6 +45,8 @@ class PictureBox : public QWidget {
 
   // The picture shown, copied by value; a null pixmap clears it.
   void setPicture(const QPixmap& picture);
+  // Shows a picture drawn at the box's size for its screen (ScreenPicture).
+  void drawPicture(const PictureDrawer& draw);
   const QPixmap& picture() const { return picture_; }
   // Stretched pictures fill the box; others sit at its top left corner.
   void setStretch(bool stretch);
@@ -56,6 +74,7 @@ class PictureBox : public QWidget {
  private:
   QPixmap picture_;
   QString printed_;
+  QStaticText printedLayout_;
   QColor fore_{Qt::black};
   bool stretch_ = false;
   bool border_ = true;
@@ -138,6 +157,12 @@ PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int t
 // The IPA faces are wider than the faces the windows were laid out for: a text box whose
 // widest expected text would not fit gets a smaller size of its font.
 void FitTextBoxFont(QLineEdit* box, const QString& widest);
+// Boxes that stand side by side take one face: the smallest size any of them needs for
+// its widest text.
+void FitTextBoxFonts(std::initializer_list<std::pair<QLineEdit*, QString>> boxes);
+// For a box whose texts vary much in width: every text it shows is fitted so, each time
+// it changes, from the box's present size down, never above it.
+void FitTextBoxFontToText(QLineEdit* box);
 
 // Puts a window of that client size in twips in the middle of the screen, fixed in size.
 void FixAndCentre(QWidget* window, int width, int height);

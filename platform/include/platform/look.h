@@ -34,7 +34,8 @@ QString FontFamily(const QString& windowsName);
 QFont JapaneseFont(const QString& windowsName, double points, bool bold = false, bool italic = false,
                    bool underline = false);
 
-// Paints a widget's background (buttons, labels, fields) with a colour.
+// Paints a widget's background (buttons, labels, fields) with a colour. A command button
+// shows it flat over its whole face, as a desktop button face does.
 void PaintBackground(QWidget* widget, const QColor& colour);
 void PaintForeground(QWidget* widget, const QColor& colour);
 

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+class QSettings;
 
 namespace platform::settings {
 
@@ -28,6 +31,26 @@ float ReadSingle(const QString& key);
 std::int16_t ReadInt16(const QString& key);
 std::int32_t ReadInt32(const QString& key);
 double ReadDouble(const QString& key);
+
+// Several reads through one opening of the store, for a reader of many keys at a time
+// (the hub's tick reads its settings every second): the same values as the readers
+// above, which open the store for each key.
+class Reader {
+ public:
+  Reader();
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  QString read(const QString& key) const;
+  float readSingle(const QString& key) const;
+  std::int16_t readInt16(const QString& key) const;
+  std::int32_t readInt32(const QString& key) const;
+  double readDouble(const QString& key) const;
+
+ private:
+  std::unique_ptr<QSettings> store_;
+};
 
 // Points the store at a folder of its own (tests), "" for the user's usual place.
 void UseFolder(const QString& folder);

@@ -1,6 +1,7 @@
 #include "hubpages/fivephasepage.h"
 
 #include "pictures/emblems.h"
+#include "platform/controls.h"
 
 namespace orrindel {
 
@@ -32,11 +33,7 @@ Form6::~Form6() {
 }
 
 Form6::Form6() : PageWindow(QStringLiteral("Form6"), QStringLiteral("五行図"), 3600, 3585, false) {
-  // Drawn at the screen's pixel ratio, so that the figure stays sharp on a high-density screen.
-  const qreal dpr = devicePixelRatioF();
-  QPixmap figure = QPixmap::fromImage(pictures::FivePhasePicture(size() * dpr));
-  figure.setDevicePixelRatio(dpr);
-  setPicture(figure);
+  setPicture(platform::ScreenPicture(this, size(), pictures::FivePhasePicture));
 }
 
 void Form6::Form_Click() { close(); }

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 
 #include <QPoint>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace testsupport {
@@ -103,6 +105,13 @@ QString SaveSnapshot(QWidget* widget, const QString& name);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
+// A button's face as a user sees it: the colours of the grabbed widget in its middle and
+// just inside its two-pixel edge (each side's middle and the four corners), by place.
+std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button);
+
+// The width a text box gives its text as Qt lays it out: the style's contents rectangle
+// less the box's text margins and the two pixels Qt keeps clear on either side.
+int TextRoom(const QLineEdit* box);
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);

@@ -4,6 +4,7 @@
 // at a double hour: by the numbers of the day's and the hour's stem and branch, and
 // by the hour's stem alone.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,13 @@
 namespace timepoints {
 
 // In the order of the vessels' name pictures on the point table window.
-enum class EightVessel { Du, Ren, YangWei, YinWei, YangQiao, YinQiao, Chong, Dai };
+enum class EightVessel : std::uint8_t { Du, Ren, YangWei, YinWei, YangQiao, YinQiao, Chong, Dai };
 inline constexpr int kEightVesselCount = 8;
 
-// The vessel's name, e.g. "督脈" (the text its name picture shows).
+// The vessel's name, e.g. "督脈" (the text its name picture shows); empty for a value
+// that is none of the eight.
 std::string VesselName(EightVessel vessel);
-// The point that opens the vessel, e.g. "後谿".
+// The point that opens the vessel, e.g. "後谿"; empty for a value that is none of the eight.
 std::string VesselOpeningPoint(EightVessel vessel);
 
 // The four numbers of the numbers method, each by the text in its place (a day's stem,

@@ -83,12 +83,8 @@ void Form3::build() {
   // The IPA face is wider than the one the pad was laid out for. A year longer than four
   // digits (-32768 at most) gets a smaller size while it stands, so it shows whole.
   for (QLineEdit* b : {Text4, Text5, Text6, Text7}) platform::FitTextBoxFont(b, QStringLiteral("00"));
-  const auto fitYear = [this, box] {
-    Text2->setFont(box);
-    platform::FitTextBoxFont(Text2, Text2->text().size() > 4 ? Text2->text() : QStringLiteral("0000"));
-  };
-  fitYear();
-  connect(Text2, &QLineEdit::textChanged, this, fitYear);
+  platform::FitTextBoxFont(Text2, QStringLiteral("0000"));
+  platform::FitTextBoxFontToText(Text2);
 
   Label2 = platform::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("西暦"), 75, 210, 615, 255, pgothic(12),
                                face);

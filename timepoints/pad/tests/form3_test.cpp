@@ -163,9 +163,8 @@ TEST_F(Form3Test, YearsShowWhole) {
   const QFont usual = pad.Text2->font();
   for (const char* year : {"2024", "-2024", "32767", "-32768", "0"}) {
     pad.Text2->setText(QString::fromLatin1(year));
-    const QFontMetrics m(pad.Text2->font());
-    const int room = pad.Text2->width() - (pad.Text2->hasFrame() ? 6 : 4);
-    EXPECT_LE(m.horizontalAdvance(pad.Text2->text()), room) << year;
+    EXPECT_LE(QFontMetrics(pad.Text2->font()).horizontalAdvance(pad.Text2->text()), testsupport::TextRoom(pad.Text2))
+        << year;
   }
   pad.Text2->setText("2024");
   EXPECT_EQ(pad.Text2->font(), usual);

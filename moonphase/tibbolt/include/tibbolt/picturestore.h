@@ -12,7 +12,8 @@ namespace tibbolt {
 inline constexpr QSize kPhasePictureSize{41, 43};
 inline constexpr QSize kBlankPictureSize{45, 45};
 
-// The picture of that stored picture box; a null pixmap for any other number.
-QPixmap StoredPicture(int number);
+// The picture of that stored picture box, drawn for a screen of the given device pixel
+// ratio; a null pixmap for any other number.
+QPixmap StoredPicture(int number, double ratio = 1);
 
 }  // namespace tibbolt
