@@ -48,8 +48,7 @@ QImage Form1::DialPicture() const {
 }
 
 QImage Form1::MeridianPicture(int place) const {
-  const auto& row = meridianflow::kFlow.at(static_cast<std::size_t>(place));
-  return pictures::MeridianFigurePicture(QString::fromUtf8(row.meridian.data(), static_cast<qsizetype>(row.meridian.size())),
+  return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
                                          devicePixelRatioF());
 }
 
