@@ -18,11 +18,11 @@ using paint::AtLongitude;
 using paint::RingSector;
 
 // Radii in pixels: the inner band from kInner to kBand, the branches from kBand to kRing,
-// the outer names round kOuterName.
+// the outer names kOuterGap beyond the ring.
 constexpr double kInner = 56;
 constexpr double kBand = 92;
 constexpr double kRing = 118;
-constexpr double kOuterName = 140;
+constexpr double kOuterGap = 4;
 
 const QPointF kCentre = kHourDialCentre;
 
@@ -38,7 +38,8 @@ const QColor kNightOuter(0xA8, 0xBC, 0xF0);
 constexpr std::array<const char*, 12> kBranches{"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
 constexpr std::array<const char*, 12> kOldNames{"夜半", "鶏鳴", "平旦", "日出", "食時", "隅中",
                                                 "日中", "日昳", "晡時", "日入", "黄昏", "人定"};
-constexpr std::array<const char*, 12> kOrgans{"胆", "肝", "肺", "大腸", "胃", "脾", "心", "小腸", "膀胱", "腎", "心包", "三焦"};
+constexpr std::array<const char*, 12> kOrgans{"胆", "肝",   "肺",   "大腸", "胃",   "脾",
+                                              "心", "小腸", "膀胱", "腎",   "心包", "三焦"};
 // The channel of each double hour's meridian, by hand or foot and yin or yang.
 constexpr std::array<const char*, 12> kChannels{"足少陽", "足厥陰", "手太陰", "手陽明", "足陽明", "足太陰",
                                                 "手少陰", "手太陽", "足太陽", "足少陰", "手厥陰", "手少陽"};
@@ -96,16 +97,23 @@ void Lines(QPainter& p, const QPointF& at, const QStringList& lines, const QFont
     Write(p, at + QPointF(0, (i - (lines.size() - 1) / 2.0) * h), lines[i], font, ink);
 }
 
-void OuterNames(QPainter& p, const std::array<QStringList, 12>& names, const QFont& font) {
-  for (int k = 0; k < 12; ++k)
-    Lines(p, AtLongitude(kCentre, kOuterName, Middle(k)), names[static_cast<std::size_t>(k)], font,
-          Day(k) ? kDayOuter : kNightOuter);
+// One name outside the ring at each double hour, as close to the ring as its box allows,
+// so that the names stay clear of the windows' controls above and below the dial.
+void OuterNames(QPainter& p, const std::array<QString, 12>& names, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  for (int k = 0; k < 12; ++k) {
+    const QString& name = names[static_cast<std::size_t>(k)];
+    const double a = Middle(k) * paint::kPi / 180;
+    const double reach =
+        std::abs(std::cos(a)) * metrics.horizontalAdvance(name) / 2 + std::abs(std::sin(a)) * metrics.height() / 2;
+    Write(p, AtLongitude(kCentre, kRing + kOuterGap + reach, Middle(k)), name, font, Day(k) ? kDayOuter : kNightOuter);
+  }
 }
 
-std::array<QStringList, 12> HourRanges() {
-  std::array<QStringList, 12> names;
+std::array<QString, 12> HourRanges() {
+  std::array<QString, 12> names;
   for (int k = 0; k < 12; ++k)
-    names[static_cast<std::size_t>(k)] = {QStringLiteral("%1〜%2").arg((2 * k + 23) % 24).arg(2 * k + 1)};
+    names[static_cast<std::size_t>(k)] = QStringLiteral("%1〜%2").arg((2 * k + 23) % 24).arg(2 * k + 1);
   return names;
 }
 
@@ -147,11 +155,10 @@ void MeridianFlowInside(QPainter& p) {
   Lines(p, kCentre, {QStringLiteral("経脈"), QStringLiteral("流注")}, Mincho(16), kDayInk);
 }
 
-// Outside the ring: the channel of each meridian over its organ's meridian ("手太陰" "肺経").
-std::array<QStringList, 12> Channels() {
-  std::array<QStringList, 12> names;
-  for (int k = 0; k < 12; ++k)
-    names[static_cast<std::size_t>(k)] = {Text(kChannels[k]), Text(kOrgans[k]) + QStringLiteral("経")};
+// Outside the ring: the channel of each meridian ("手太陰"), whose organ stands inside.
+std::array<QString, 12> Channels() {
+  std::array<QString, 12> names;
+  for (int k = 0; k < 12; ++k) names[static_cast<std::size_t>(k)] = Text(kChannels[k]);
   return names;
 }
 
@@ -166,7 +173,7 @@ void LaterHeavenInside(QPainter& p) {
     const char* number;
   };
   constexpr Trigram kTrigrams[] = {
-      {0, "震", 4, 0, "三"}, {45, "巽", 3, 0, "四"}, {90, "離", 5, 1, "九"},  {135, "坤", 0, 2, "二"},
+      {0, "震", 4, 0, "三"},   {45, "巽", 3, 0, "四"},  {90, "離", 5, 1, "九"},  {135, "坤", 0, 2, "二"},
       {180, "兌", 6, 3, "七"}, {225, "乾", 7, 3, "六"}, {270, "坎", 2, 4, "一"}, {315, "艮", 1, 2, "八"},
   };
   const QPen rule(QColor(0x80, 0x70, 0x50), 1);
@@ -194,26 +201,27 @@ void LaterHeavenInside(QPainter& p) {
 // 丑 肝, 寅 肺, 巳 脾, 午 心, 酉 腎 and 戌 心包 are the yin organs (臓), the others yang (腑).
 bool YinOrgan(int k) { return k == 1 || k == 2 || k == 5 || k == 6 || k == 9 || k == 10; }
 
-// Each organ on the field of its phase, the yin organs named in red-brown, the yang ones in
-// dark ink.
+// Each organ on the field of its phase, the yin organs (臓) named in red-brown, the yang
+// ones (腑) in dark ink; the centre keys the five phases.
 void OrganQiInside(QPainter& p) {
+  const QColor yinInk(0x90, 0x18, 0x10);
   for (int k = 0; k < 12; ++k) Sector(p, k, kInner, kBand, paint::PhaseField(kOrganPhase[k]));
   for (int k = 0; k < 12; ++k)
     Write(p, AtLongitude(kCentre, (kInner + kBand) / 2, Middle(k)), Text(kOrgans[k]), Gothic(15, true),
-          YinOrgan(k) ? QColor(0x90, 0x18, 0x10) : kDayInk);
+          YinOrgan(k) ? yinInk : kDayInk);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xF4, 0xEC, 0xD8));
   p.drawEllipse(kCentre, kInner, kInner);
-  Lines(p, kCentre, {QStringLiteral("藏気"), QStringLiteral("十二時")}, Mincho(16), kDayInk);
-}
-
-// Outside the ring: the clock hours of each double hour over its organ's phase and kind.
-std::array<QStringList, 12> HoursAndPhases() {
-  std::array<QStringList, 12> names = HourRanges();
-  for (int k = 0; k < 12; ++k)
-    names[static_cast<std::size_t>(k)] << Text(kPhaseNames[static_cast<std::size_t>(kOrganPhase[k])]) +
-                                              (YinOrgan(k) ? QStringLiteral("・臓") : QStringLiteral("・腑"));
-  return names;
+  Write(p, kCentre - QPointF(0, 24), QStringLiteral("藏気"), Mincho(16), kDayInk);
+  for (int phase = 0; phase < 5; ++phase) {
+    const QPointF at = kCentre + QPointF((phase - 2) * 19.0, 2);
+    p.setPen(QPen(paint::PhaseColour(phase), 1));
+    p.setBrush(paint::PhaseField(phase));
+    p.drawEllipse(at, 8.5, 8.5);
+    Write(p, at, Text(kPhaseNames[static_cast<std::size_t>(phase)]), Gothic(11, true),
+          paint::PhaseColour(phase).darker(170));
+  }
+  Write(p, kCentre + QPointF(0, 24), QStringLiteral("赤字は臓"), Gothic(10.5, true), yinInk);
 }
 
 void Title(QPainter& p, const QStringList& lines) {
@@ -227,7 +235,7 @@ void Title(QPainter& p, const QStringList& lines) {
 // The hand turns clockwise: a short green arc with its head at the bottom right.
 void TurningArrow(QPainter& p) {
   const QColor green(0x30, 0xC0, 0x50);
-  const double r = 160;
+  const double r = 174;  // beyond the names outside the ring
   QPainterPath arc;
   arc.moveTo(AtLongitude(kCentre, r, 200));
   for (double l = 202; l <= 226; l += 2) arc.lineTo(AtLongitude(kCentre, r, l));
@@ -236,8 +244,8 @@ void TurningArrow(QPainter& p) {
   p.drawPath(arc);
   p.setPen(Qt::NoPen);
   p.setBrush(green);
-  p.drawPolygon(QPolygonF{AtLongitude(kCentre, r, 234), AtLongitude(kCentre, r - 7, 225),
-                          AtLongitude(kCentre, r + 7, 225)});
+  p.drawPolygon(
+      QPolygonF{AtLongitude(kCentre, r, 234), AtLongitude(kCentre, r - 7, 225), AtLongitude(kCentre, r + 7, 225)});
 }
 
 }  // namespace
@@ -245,8 +253,8 @@ void TurningArrow(QPainter& p) {
 void DrawHourDial(QPainter& painter, const QRectF& box, HourDial dial) {
   painter.save();
   paint::ScaleToDesign(painter, box, kHourDialSize, Qt::black);
-  std::array<QStringList, 12> oldNames;
-  for (int k = 0; k < 12; ++k) oldNames[static_cast<std::size_t>(k)] = {Text(kOldNames[k])};
+  std::array<QString, 12> oldNames;
+  for (int k = 0; k < 12; ++k) oldNames[static_cast<std::size_t>(k)] = Text(kOldNames[k]);
   switch (dial) {
     case HourDial::kDoubleHours:
     case HourDial::kStemMethod:
@@ -258,7 +266,7 @@ void DrawHourDial(QPainter& painter, const QRectF& box, HourDial dial) {
     case HourDial::kMeridianFlow:
       MeridianFlowInside(painter);
       BranchRing(painter, kInner);
-      OuterNames(painter, Channels(), Gothic(12, true));
+      OuterNames(painter, Channels(), Gothic(13, true));
       break;
     case HourDial::kLaterHeaven:
       LaterHeavenInside(painter);
@@ -268,16 +276,28 @@ void DrawHourDial(QPainter& painter, const QRectF& box, HourDial dial) {
     case HourDial::kOrganQi:
       OrganQiInside(painter);
       BranchRing(painter, kInner);
-      OuterNames(painter, HoursAndPhases(), Gothic(12, true));
+      OuterNames(painter, HourRanges(), Gothic(13, true));
       break;
   }
   switch (dial) {
-    case HourDial::kDoubleHours: Title(painter, {QStringLiteral("十二時辰")}); break;
-    case HourDial::kStemMethod: Title(painter, {QStringLiteral("子午流注"), QStringLiteral("納干法")}); break;
-    case HourDial::kBranchMethod: Title(painter, {QStringLiteral("子午流注"), QStringLiteral("納支法")}); break;
-    case HourDial::kMeridianFlow: Title(painter, {QStringLiteral("子午流注"), QStringLiteral("十二経")}); break;
-    case HourDial::kLaterHeaven: Title(painter, {QStringLiteral("後天易図")}); break;
-    case HourDial::kOrganQi: Title(painter, {QStringLiteral("十二藏気")}); break;
+    case HourDial::kDoubleHours:
+      Title(painter, {QStringLiteral("十二時辰")});
+      break;
+    case HourDial::kStemMethod:
+      Title(painter, {QStringLiteral("子午流注"), QStringLiteral("納干法")});
+      break;
+    case HourDial::kBranchMethod:
+      Title(painter, {QStringLiteral("子午流注"), QStringLiteral("納支法")});
+      break;
+    case HourDial::kMeridianFlow:
+      Title(painter, {QStringLiteral("子午流注"), QStringLiteral("十二経")});
+      break;
+    case HourDial::kLaterHeaven:
+      Title(painter, {QStringLiteral("後天易図")});
+      break;
+    case HourDial::kOrganQi:
+      Title(painter, {QStringLiteral("十二藏気")});
+      break;
   }
   TurningArrow(painter);
   painter.restore();

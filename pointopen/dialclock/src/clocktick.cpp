@@ -14,6 +14,7 @@ ClockTick ComputeClockTick(const ClockTickInput& in) {
                      ? static_cast<float>(3600.0 * m.hour + 60.0 * m.minute + m.second + m.millisecond / 1000.0)
                      : 3600.0 * m.hour + 60.0 * m.minute;
   tick.ke = std::to_string(engine::KeOfDay(tick.seconds));
+  tick.hour = m.hour;
   tick.hourText = std::to_string(m.hour);
   tick.minuteText = std::to_string(m.minute);
   tick.hand = meridianflow::DoubleHourHand(tick.seconds);

@@ -7,7 +7,9 @@ namespace {
 using charts::TickSource;
 using platform::CivilTime;
 
-dialclock::ClockTick Clock(const CivilTime& t) { return dialclock::ComputeClockTick({TickSource::kClock, t, "pellidra "}); }
+dialclock::ClockTick Clock(const CivilTime& t) {
+  return dialclock::ComputeClockTick({TickSource::kClock, t, "pellidra "});
+}
 dialclock::ClockTick Pad(const CivilTime& t) { return dialclock::ComputeClockTick({TickSource::kPad, t, "pellidra "}); }
 
 // The hundredth of the day counts from 06:00 and takes the fraction of the clock's second.
@@ -21,7 +23,7 @@ TEST(ClockTick, HundredthOfTheDay) {
                {{2024, 1, 1, 6, 14, 24, 0}, "1"}};
   for (const auto& c : cases)
     EXPECT_EQ(Clock(c.clock).ke, c.ke) << c.clock.hour << ":" << c.clock.minute << ":" << c.clock.second << "."
-                                      << c.clock.millisecond;
+                                       << c.clock.millisecond;
   // The pad's noon: the 25th hundredth, the hand straight up.
   const dialclock::ClockTick noon = Pad({2024, 1, 1, 12, 0, 0, 0});
   EXPECT_EQ(noon.ke, "25");
@@ -38,7 +40,8 @@ TEST(ClockTick, CaptionClockRowAndDoubleHour) {
   EXPECT_DOUBLE_EQ(clock.seconds, 13 * 3600 + 7 * 60 + 9.5);
 
   // The pad's date as entered, not moved at 23:00; its 23:05 is 子, a little right of down.
-  const dialclock::ClockTick pad = dialclock::ComputeClockTick({TickSource::kPad, {2024, 1, 1, 23, 5, 0, 0}, "子午流注quillane "});
+  const dialclock::ClockTick pad =
+      dialclock::ComputeClockTick({TickSource::kPad, {2024, 1, 1, 23, 5, 0, 0}, "子午流注quillane "});
   EXPECT_EQ(pad.caption, "子午流注quillane 2024年1月1日");
   EXPECT_EQ(pad.minuteText, "5");
   EXPECT_EQ(pad.place, 10);

@@ -31,6 +31,7 @@ struct ClockTick {
   // second, the pad's 3600 hour + 60 minute.
   double seconds = 0;
   std::string ke;          // the hundredth of the day
+  int hour = 0;            // the moment's clock hour, never moved at 23:00
   std::string hourText;    // "7", not "07"
   std::string minuteText;
   QLineF hand;             // in twips of the window
