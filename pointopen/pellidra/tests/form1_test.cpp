@@ -1,7 +1,6 @@
 #include "pellidra/form1.h"
 
 #include "pictures/picturefiles.h"
-#include "platform/desktop.h"
 #include "platform/look.h"
 #include "testsupport/testsupport.h"
 
@@ -9,7 +8,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +24,9 @@ const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 // The window, started from an empty program folder: none of its dial files is there.
 class PellidraTest : public ::testing::Test {
  protected:
-  PellidraTest() { platform::SetProgramFolder(folder_.path()); }
   ~PellidraTest() override {
     delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::SetProgramFolder(QString());
   }
 
   void SetPad(const std::array<const char*, 5>& texts) {
@@ -44,7 +40,7 @@ class PellidraTest : public ::testing::Test {
     return w->strokes().empty() ? QPointF() : w->strokes().back().twips.p2();
   }
 
-  QTemporaryDir folder_;
+  testsupport::TempProgramFolder folder_;
   testsupport::Recorders recorders_;
   testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 12, 0, 0, 0}};
   QPointer<pellidra::Form1> w = new pellidra::Form1;
@@ -53,7 +49,7 @@ class PellidraTest : public ::testing::Test {
 // No dial file ships with the program: the window starts all the same, its 十二時辰 dial
 // drawn in place, and every button's dial likewise.
 TEST_F(PellidraTest, StartsWithNoDialFilesPresent) {
-  ASSERT_TRUE(QDir(folder_.path()).isEmpty());
+  ASSERT_TRUE(QDir(folder_.folder()).isEmpty());
   EXPECT_EQ(w->dialPicture(), pictures::DrawPictureFile(QStringLiteral("十二時辰.bmp")));
   EXPECT_EQ(w->dialPicture().size(), QSize(350, 500));
   EXPECT_EQ(w->windowTitle(), QString());
@@ -79,7 +75,7 @@ TEST_F(PellidraTest, StartsWithNoDialFilesPresent) {
 TEST_F(PellidraTest, DialFilesAreReadFromTheProgramFolder) {
   QImage own(350, 500, QImage::Format_RGB32);
   own.fill(Qt::darkGreen);
-  ASSERT_TRUE(own.save(QDir(folder_.path()).filePath(QStringLiteral("十二藏気.BMP")), "BMP"));
+  ASSERT_TRUE(own.save(folder_.filePath(QStringLiteral("十二藏気.BMP")), "BMP"));
   w->Command6_Click();
   EXPECT_EQ(w->dialPicture().convertToFormat(QImage::Format_RGB32), own);
   w->Command3_Click();

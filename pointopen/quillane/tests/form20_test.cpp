@@ -1,7 +1,6 @@
 #include "quillane/form20.h"
 
 #include "pictures/picturefiles.h"
-#include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/settings.h"
 #include "testsupport/testsupport.h"
@@ -9,7 +8,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,11 +33,9 @@ const PanelTexts kSheep = PanelRow("手太陽小腸経", "小海(合土)", "手�
 
 class QuillaneTest : public ::testing::Test {
  protected:
-  QuillaneTest() { platform::SetProgramFolder(folder_.path()); }
   ~QuillaneTest() override {
     delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::SetProgramFolder(QString());
   }
 
   PanelTexts Panel() const {
@@ -53,7 +49,7 @@ class QuillaneTest : public ::testing::Test {
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromUtf8(texts[i]));
   }
 
-  QTemporaryDir folder_;
+  testsupport::TempProgramFolder folder_;
   testsupport::TempSettings settings_;
   testsupport::Recorders recorders_;
   testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 13, 20, 0, 0}};
