@@ -1,8 +1,8 @@
 #include "pellidra/form1.h"
 
+#include "dialclock/testing.h"
 #include "pictures/picturefiles.h"
 #include "platform/look.h"
-#include "testsupport/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,28 +22,9 @@ const QColor kChosen = platform::VbColor(0xC0FFFF);
 const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 
 // The window, started from an empty program folder: none of its dial files is there.
-class PellidraTest : public ::testing::Test {
+class PellidraTest : public dialclock::testing::WindowTest<pellidra::Form1> {
  protected:
-  ~PellidraTest() override {
-    delete w.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  void SetPad(const std::array<const char*, 5>& texts) {
-    charts::TimePad& pad = w->Pad->pad();
-    const std::array boxes{pad.Text2, pad.Text4, pad.Text5, pad.Text6, pad.Text7};
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromUtf8(texts[i]));
-  }
   std::array<QString, 3> Fields() const { return {w->Text1->text(), w->Text2->text(), w->Text3->text()}; }
-  QPointF HandEnd() const {
-    EXPECT_EQ(w->strokes().size(), 1u);
-    return w->strokes().empty() ? QPointF() : w->strokes().back().twips.p2();
-  }
-
-  testsupport::TempProgramFolder folder_;
-  testsupport::Recorders recorders_;
-  testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 12, 0, 0, 0}};
-  QPointer<pellidra::Form1> w = new pellidra::Form1;
 };
 
 // No dial file ships with the program: the window starts all the same, its 十二時辰 dial

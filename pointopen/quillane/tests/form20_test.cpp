@@ -1,9 +1,9 @@
 #include "quillane/form20.h"
 
+#include "dialclock/testing.h"
 #include "pictures/picturefiles.h"
 #include "platform/look.h"
 #include "platform/settings.h"
-#include "testsupport/testsupport.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,29 +31,15 @@ PanelTexts PanelRow(const char* flowing, const char* sedation, const char* previ
 const PanelTexts kRat = PanelRow("足少陽胆経", "陽輔", "手少陽三焦経", "中渚", "手少陰心経");
 const PanelTexts kSheep = PanelRow("手太陽小腸経", "小海(合土)", "手少陰心経", "少衝", "足厥陰肝経");
 
-class QuillaneTest : public ::testing::Test {
+class QuillaneTest : public dialclock::testing::WindowTest<quillane::Form20> {
  protected:
-  ~QuillaneTest() override {
-    delete w.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  QuillaneTest() { platform::Clock::setFixed(CivilTime{2024, 1, 1, 13, 20, 0, 0}); }
 
   PanelTexts Panel() const {
     const quillane::BranchMethodPanel& p = *w->Panel;
     return {p.Text3->text(), p.Text4->text(), p.Text5->text(), p.Text6->text(), p.Text7->text(), p.Text8->text()};
   }
   std::array<QString, 3> ClockRow() const { return {w->Text1->text(), w->Text9->text(), w->Text10->text()}; }
-  void SetPad(const std::array<const char*, 5>& texts) {
-    charts::TimePad& pad = w->Pad->pad();
-    const std::array boxes{pad.Text2, pad.Text4, pad.Text5, pad.Text6, pad.Text7};
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromUtf8(texts[i]));
-  }
-
-  testsupport::TempProgramFolder folder_;
-  testsupport::TempSettings settings_;
-  testsupport::Recorders recorders_;
-  testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 13, 20, 0, 0}};
-  QPointer<quillane::Form20> w = new quillane::Form20;
 };
 
 TEST_F(QuillaneTest, StartsWithItsOwnDialAndEmptyFields) {
@@ -131,8 +117,7 @@ TEST_F(QuillaneTest, PadTick) {
   EXPECT_EQ(ClockRow(), (std::array<QString, 3>{"子", "23", "5"}));
   EXPECT_EQ(Panel(), kRat);
   EXPECT_EQ(w->Picture1->picture().toImage(), w->FigurePicture(10));
-  ASSERT_EQ(w->strokes().size(), 1u);
-  const QPointF end = w->strokes().front().twips.p2();
+  const QPointF end = HandEnd();
   // 55 minutes before midnight: 13.75 degrees right of straight down.
   EXPECT_NEAR(end.x(), 2600 + 1650 * std::sin(13.75 * M_PI / 180), 0.01);
   EXPECT_NEAR(end.y(), 3580 + 1650 * std::cos(13.75 * M_PI / 180), 0.01);
@@ -141,7 +126,7 @@ TEST_F(QuillaneTest, PadTick) {
   w->Timer2_Timer();
   EXPECT_EQ(ClockRow(), (std::array<QString, 3>{"子", "23", "5"}));
   EXPECT_EQ(Panel(), kRat);
-  EXPECT_EQ(w->strokes().front().twips.p2(), end);
+  EXPECT_EQ(HandEnd(), end);
 }
 
 TEST_F(QuillaneTest, CloseWithThePadOpenClosesBoth) {
