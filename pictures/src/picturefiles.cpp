@@ -1,10 +1,13 @@
 #include "pictures/picturefiles.h"
 
 #include "pictures/hexagrams.h"
+#include "pictures/hourdials.h"
 #include "pictures/phenology.h"
 #include "pictures/termcharts.h"
 #include "pictures/weatheroverview.h"
 #include "pictures/windwheel.h"
+
+#include "paint.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -14,6 +17,11 @@
 namespace pictures {
 
 namespace {
+
+template <HourDial dial>
+QImage DialFile(const QSize& size) {
+  return paint::Rendered(size, Qt::black, [](QPainter& p, const QRectF& box) { DrawHourDial(p, box, dial); });
+}
 
 // One row per file; each subsystem's drawing adds its files here.
 constexpr std::array kPictureFiles{
@@ -39,6 +47,11 @@ constexpr std::array kPictureFiles{
                 [](const QSize& size) { return PhenologyStripPicture(PhenologyStrip::Terms, size); }},
     // stavemire's table of the year by the sun's longitude.
     PictureFile{"0stavemire.bmp", kWeatherOverviewSize, [](const QSize& size) { return WeatherOverviewPicture(size); }},
+    // The four dials of the double-hour clocks (pellidra, quillane).
+    PictureFile{"十二時辰.bmp", kHourDialSize, DialFile<HourDial::kDoubleHours>},
+    PictureFile{"十二子午.bmp", kHourDialSize, DialFile<HourDial::kMeridianFlow>},
+    PictureFile{"十二後天.bmp", kHourDialSize, DialFile<HourDial::kLaterHeaven>},
+    PictureFile{"十二藏気.BMP", kHourDialSize, DialFile<HourDial::kOrganQi>},
 };
 
 const PictureFile* find(const QString& name) {

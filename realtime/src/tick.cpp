@@ -1,6 +1,7 @@
 #include "realtime/tick.h"
 
 #include "engine/altitude.h"
+#include "engine/dayparts.h"
 #include "engine/moon.h"
 #include "engine/movementqi.h"
 #include "engine/palacewind.h"
@@ -94,11 +95,6 @@ double s11(double year) {
   return engine::SunApparentLongitude(engine::JulianCenturies(jd0, 0, 0, 0));
 }
 
-int KeOfDay(double t) {
-  const double ke = t < 21600 ? std::floor((t + 64800) / 864) : std::floor((t - 21600) / 864);
-  return static_cast<int>(ke);
-}
-
 std::string DoubleHourBranch(int hour) {
   if (hour < 0 || hour > 23) return {};
   // 23 and 0 are 子, then two clock hours a branch.
@@ -186,7 +182,7 @@ TickView ComputeTick(const TickInput& in) {
   else if (p1 < p2) v.arrowPicture = 52;
 
   // The hundred divisions of the day and the double hour.
-  v.ke = IntString(KeOfDay(SecondsOfDay(m)));
+  v.ke = IntString(engine::KeOfDay(SecondsOfDay(m)));
   if (std::string branch = DoubleHourBranch(m.hour); !branch.empty()) v.doubleHour = branch;
 
   // Host movement and host qi; the host-qi lookup leaves the year start rounded.

@@ -152,15 +152,6 @@ TEST(Tick, DayCountsOfTheExactBandsAndTheDayBasedBandEnds) {
 }
 
 TEST(Tick, HundredDivisionsAndDoubleHourAtTheirEdges) {
-  struct Ke {
-    const char* name;
-    double t;
-    int ke;
-  };
-  for (const Ke& c : {Ke{"midnight", 0, 75}, Ke{"05:59:59", 21599, 99}, Ke{"05:59:59.999", 21599.999, 99},
-                      Ke{"06:00:00", 21600, 0}, Ke{"one division after six", 21600 + 864, 1},
-                      Ke{"last second of the day", 86399.999, 74}})
-    EXPECT_EQ(orrindel::KeOfDay(c.t), c.ke) << c.name;
   struct Hour {
     int h;
     const char* branch;

@@ -7,7 +7,8 @@
 //
 //   key            page                                                     default
 //   WEB_WEATHER    weather information (main window, 気象天候状況)          https://www.jma.go.jp/
-//   WEB_BOOKSHOP   the book at an online bookshop (book page, grellion2's 解説) none
+//   WEB_BOOKSHOP   the book at an online bookshop (book page, grellion2's 解説, none
+//                  quillane's sorvandi)
 //   WEB_MARKET     a search for the book at an online marketplace           none
 //   WEB_DEMO       brindlecoat's demo edition download (brindlecoat page)   none
 //   WEB_LATEST     the hub's latest version download (run-time page)        none
