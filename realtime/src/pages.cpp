@@ -1,13 +1,9 @@
 #include "realtime/pages.h"
 
 #include "platform/look.h"
-#include "pictures/emblems.h"
 #include "pictures/posters.h"
 #include "realtime/mainform.h"
 #include "realtime/weblinks.h"
-
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <limits>
 
@@ -52,55 +48,7 @@ void forget(Page* page) {
 
 }  // namespace
 
-void ShowInFront(QWidget& window) {
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
 QString BookTitle() { return QStringLiteral("暦と運気の解説書"); }
-
-PageWindow::PageWindow(const QString& name, const QString& caption, int width, int height, bool centred)
-    : QWidget(nullptr) {
-  setObjectName(name);
-  setWindowTitle(caption);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  if (centred) {
-    FixAndCentre(this, width, height);
-  } else {
-    setFixedSize(platform::Twips(width), platform::Twips(height));
-  }
-  SetBackColor(this, platform::VbColor(platform::kButtonFace));
-}
-
-void PageWindow::setPicture(const QPixmap& picture) {
-  picture_ = picture;
-  update();
-}
-
-void PageWindow::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
-  QPainter p(this);
-  p.drawPixmap(rect(), picture_);
-}
-
-void PageWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
-
-void PageWindow::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (rect().contains(event->position().toPoint())) Form_Click();
-}
-
-void PageWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  pageOpened();
-}
-
-void PageWindow::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  pageClosed();
-}
 
 // brindlecoat's page.
 
@@ -202,21 +150,5 @@ Form1::Form1() : PageWindow(QStringLiteral("Form1"), QStringLiteral("ランタ�
 void Form1::Command3_Click() { OpenWebPageOf(WebPage::LatestVersion); }
 void Form1::Command2_Click() { OpenWebPageOf(WebPage::RuntimePackage); }
 void Form1::Command1_Click() { close(); }
-
-// The five phases.
-
-Form6& Form6::Get() {
-  if (!instance<Form6>()) instance<Form6>() = new Form6;
-  return *instance<Form6>();
-}
-Form6* Form6::IfLoaded() { return instance<Form6>(); }
-void Form6::EndRun() { endRun<Form6>(); }
-Form6::~Form6() { forget(this); }
-
-Form6::Form6() : PageWindow(QStringLiteral("Form6"), QStringLiteral("五行図"), 3600, 3585, false) {
-  setPicture(platform::ScreenPicture(this, size(), pictures::FivePhasePicture));
-}
-
-void Form6::Form_Click() { close(); }
 
 }  // namespace orrindel

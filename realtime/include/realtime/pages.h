@@ -1,48 +1,21 @@
 #pragma once
 
 // The hub's four small pages: the brindlecoat page, the book page, the run-time page and
-// the five-phase figure. A page is made the first time it is asked for and lives for the
-// rest of the run: closing it hides it, so its tick counter keeps its value and the page's
-// one action happens once a run. Its timer runs only while it is open.
+// the five-phase figure (hubpages/fivephasepage.h, which the five-movements charts share).
+// A page is made the first time it is asked for and lives for the rest of the run: closing
+// it hides it, so its tick counter keeps its value and the page's one action happens once a
+// run. Its timer runs only while it is open.
 
+#include "hubpages/fivephasepage.h"
+#include "hubpages/pagewindow.h"
 #include "platform/timer.h"
 #include "realtime/controls.h"
 
-#include <QPixmap>
 #include <QPushButton>
-#include <QWidget>
 
 #include <cstdint>
 
 namespace orrindel {
-
-// A page: a fixed-size window without minimise or maximise button, its picture drawn
-// under its controls, its own clicks handed to Form_Click.
-class PageWindow : public QWidget {
-  Q_OBJECT
- public:
-  const QPixmap& picture() const { return picture_; }
-  virtual void Form_Click() {}
-
- protected:
-  PageWindow(const QString& name, const QString& caption, int width, int height, bool centred);
-  void setPicture(const QPixmap& picture);
-  // Starts and stops the page's timers as it opens and closes.
-  virtual void pageOpened() {}
-  virtual void pageClosed() {}
-
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
- private:
-  QPixmap picture_;
-};
-
-// Shows a window without blocking its caller and brings it to the front.
-void ShowInFront(QWidget& window);
 
 // The page presenting brindlecoat, a program of meridian charts.
 class Form222 : public PageWindow {
@@ -124,21 +97,6 @@ class Form1 : public PageWindow {
 
  private:
   Form1();
-};
-
-// The page "五行図": the five phases; a click anywhere closes it.
-class Form6 : public PageWindow {
-  Q_OBJECT
- public:
-  static Form6& Get();
-  static Form6* IfLoaded();
-  static void EndRun();
-  ~Form6() override;
-
-  void Form_Click() override;
-
- private:
-  Form6();
 };
 
 // The book's title, as the main window's button and the book page show it.

@@ -1,0 +1,13 @@
+// mirrowen: the five-movements six-qi chart, its qi year begun at 立春 (315 degrees).
+
+#include "fivephase/form105.h"
+#include "platform/app.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::InitApplication(app, QStringLiteral("mirrowen"));
+  fivephase::Form105::Open(fivephase::kMirrowen);
+  return app.exec();
+}

@@ -1,0 +1,78 @@
+#include "fivephase/tick.h"
+
+#include "engine/solarmonth.h"
+#include "engine/solarterms.h"
+#include "engine/termday.h"
+#include "engine/timebase.h"
+#include "platform/basic.h"
+
+namespace fivephase {
+
+namespace {
+
+using charts::TickSource;
+
+TermView ExactTerm(double L) {
+  return {engine::SolarTermName(L), engine::SolarTermDescription(L), platform::IntText(engine::TermDayExact(L)),
+          engine::SolarMonthName(L), platform::IntText(SolarMonthDayExact(L))};
+}
+
+// The day-based method on L0 of the moment's civil date. The clock's tick counts the day with
+// the dated corrections, the pad's with the bare ladder; no date replaces the bands' name
+// but a correction's own, so that a corrected day and its term agree.
+TermView DayBasedTerm(TickSource source, const platform::CivilTime& t) {
+  const double L0 = charts::ChartLongitudeAtMidnight(source, t);
+  TermView v{engine::SolarTermNameOfDay(L0), engine::SolarTermDescriptionOfDay(L0), {},
+             engine::SolarMonthNameOfDay(L0), engine::SolarMonthDayNumber(L0)};
+  std::optional<int> day = engine::TermDayLadder(L0);
+  if (source == TickSource::kClock) {
+    if (const auto corrected = engine::DatedTermCorrection(t.year, t.month, t.day)) {
+      day = corrected->day;
+      if (!corrected->name.empty()) v.name = std::string(corrected->name);
+    }
+  }
+  v.day = day ? platform::IntText(*day) : std::string();
+  return v;
+}
+
+}  // namespace
+
+int SolarMonthDayExact(double L) {
+  if (L >= 15) {
+    const double x = (L - 15) / 30;
+    return static_cast<int>(engine::Int(30 * (x - engine::Int(x)))) + 1;
+  }
+  return static_cast<int>(engine::Int(L + 15)) + 1;
+}
+
+FiveMovementsView ComputeFiveMovementsTick(const Edition& edition, TickSource source,
+                                           const platform::CivilTime& moment, std::optional<double> termMethod) {
+  const bool pad = source == TickSource::kPad;
+  const bool single = pad && edition.singlePrecisionPadTick;
+  FiveMovementsView v;
+  v.clear = pad || edition.clockTickClears;
+  v.caption = charts::ChartCaption(pad ? kPadTitle : kClockTitle, source, moment);
+
+  double L = charts::ChartLongitude(moment);
+  if (single) {
+    const float held = static_cast<float>(L);
+    L = held;
+    v.longitudeText = platform::SingleText(held);
+  } else {
+    v.longitudeText = platform::DoubleText(L);
+  }
+  v.longitude = L;
+
+  if (termMethod == 1.0) v.term = ExactTerm(L);
+  else if (termMethod == 2.0) v.term = DayBasedTerm(source, moment);
+
+  // The year tables take a negative pad year brought into range; the year start is that of
+  // the typed year or of the year in range, by edition.
+  const int year = pad ? YearInRange(moment.year) : moment.year;
+  double yearStart = LongitudeAtTurnOfYear(pad && edition.yearStartOfTypedYear ? moment.year : year, moment.month);
+  if (single) yearStart = static_cast<float>(yearStart);
+  v.year = ComputeYearValues(edition, year, L, yearStart);
+  return v;
+}
+
+}  // namespace fivephase
