@@ -22,8 +22,6 @@ Form100*& loaded() {
 QFont gothic(double points, bool bold = false) { return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold); }
 
 const QColor kBack = platform::VbColor(0xE0E0E0);
-const QColor kGrey = platform::VbColor(0xC0C0C0);
-const QColor kLightYellow = platform::VbColor(0xC0FFFF);
 
 // The swatches' colours: three light tints and the button face.
 constexpr std::int64_t kSwatch4 = 0xEBDCCB;
@@ -186,11 +184,11 @@ void Form100::Form_Load() {
   Option4->setAutoExclusive(true);
   Option5->setAutoExclusive(true);
   if (v.pentadSet == QStringLiteral("CHINA")) {
-    SetBackColor(Command3, kGrey);
-    SetBackColor(Command2, kLightYellow);
+    SetBackColor(Command3, platform::kNotChosenModeColour);
+    SetBackColor(Command2, platform::kChosenModeColour);
   } else if (v.pentadSet == QStringLiteral("JAPAN")) {
-    SetBackColor(Command2, kGrey);
-    SetBackColor(Command3, kLightYellow);
+    SetBackColor(Command2, platform::kNotChosenModeColour);
+    SetBackColor(Command3, platform::kChosenModeColour);
   }
   setCommand8(v.themeColour);
   f_color02 = static_cast<double>(command8Color_);
@@ -214,8 +212,8 @@ void Form100::Command6_Click() { pickSwatch(kSwatch6); }
 void Form100::Command7_Click() { pickSwatch(kSwatch7); }
 
 void Form100::choosePentadSet(bool china) {
-  SetBackColor(china ? Command3 : Command2, kGrey);
-  SetBackColor(china ? Command2 : Command3, kLightYellow);
+  SetBackColor(china ? Command3 : Command2, platform::kNotChosenModeColour);
+  SetBackColor(china ? Command2 : Command3, platform::kChosenModeColour);
   platform::settings::Write(QStringLiteral("SITIJUNIKOU"), china ? QStringLiteral("CHINA") : QStringLiteral("JAPAN"));
 }
 

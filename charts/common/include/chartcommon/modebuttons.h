@@ -1,19 +1,14 @@
 #pragma once
 
 // A chart's two mode buttons and its two timers: real time (Timer1 on the clock) and time
-// lapse (Timer2 on entered values). The button of the mode in force is painted &HC0FFFF,
-// the other &HC0C0C0; exactly one timer runs.
+// lapse (Timer2 on entered values). The button of the mode in force is painted
+// platform::kChosenModeColour, the other platform::kNotChosenModeColour; exactly one timer runs.
 
 #include "platform/timer.h"
-
-#include <QColor>
 
 class QWidget;
 
 namespace charts {
-
-QColor ChosenModeColour();     // &HC0FFFF
-QColor NotChosenModeColour();  // &HC0C0C0
 
 // Paints the pair for the mode in force; an absent button is skipped.
 void PaintModeButtons(QWidget* realTimeButton, QWidget* timeLapseButton, bool timeLapse);
