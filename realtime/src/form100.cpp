@@ -14,11 +14,6 @@ namespace orrindel {
 
 namespace {
 
-Form100*& loaded() {
-  static Form100* f = nullptr;
-  return f;
-}
-
 QFont gothic(double points, bool bold = false) { return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold); }
 
 const QColor kBack = platform::VbColor(0xE0E0E0);
@@ -31,23 +26,9 @@ constexpr std::int64_t kSwatch7 = platform::kButtonFace;
 
 }  // namespace
 
-Form100& Form100::Get() {
-  if (!loaded()) {
-    loaded() = new Form100;
-    loaded()->Form_Load();
-  }
-  return *loaded();
-}
-
-Form100* Form100::IfLoaded() { return loaded(); }
-
-void Form100::Unload() {
-  if (Form100* f = loaded()) {
-    loaded() = nullptr;
-    f->hide();
-    f->deleteLater();
-  }
-}
+Form100& Form100::Get() { return Loaded::Get(); }
+Form100* Form100::IfLoaded() { return Loaded::IfLoaded(); }
+void Form100::Unload() { Loaded::Unload(); }
 
 Form100::Form100() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Form100"));
@@ -58,9 +39,7 @@ Form100::Form100() : QWidget(nullptr) {
   connect(&Timer1, &platform::Timer::timeout, this, &Form100::Timer1_Timer);
 }
 
-Form100::~Form100() {
-  if (loaded() == this) loaded() = nullptr;
-}
+Form100::~Form100() { Loaded::Forget(this); }
 
 QColor Form100::ThemeColor() const { return platform::VbColor(command8Color_); }
 
