@@ -1,14 +1,19 @@
 #pragma once
 
 // A chart's two mode buttons and its two timers: real time (Timer1 on the clock) and time
-// lapse (Timer2 on entered values). The button of the mode in force is painted
-// platform::kChosenModeColour, the other platform::kNotChosenModeColour; exactly one timer runs.
+// lapse (Timer2 on entered values). The button of the mode in force is painted &HC0FFFF,
+// the other &HC0C0C0; exactly one timer runs.
 
+#include "platform/look.h"
 #include "platform/timer.h"
 
 class QWidget;
 
 namespace charts {
+
+// The suite's mode colours, as the charts have named them.
+inline QColor ChosenModeColour() { return platform::kChosenModeColour; }
+inline QColor NotChosenModeColour() { return platform::kNotChosenModeColour; }
 
 // Paints the pair for the mode in force; an absent button is skipped.
 void PaintModeButtons(QWidget* realTimeButton, QWidget* timeLapseButton, bool timeLapse);
