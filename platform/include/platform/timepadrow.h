@@ -1,6 +1,6 @@
 #pragma once
 
-// The row every time pad carries: "西暦", the year box with its ±100 pair before it and its
+// The row of boxes the time pads carry: "西暦", the year box with its ±100 pair before it and its
 // ±1 pair after it, then the month, day, hour and minute boxes, each followed by its ▲/▼
 // pair and its unit (年 月 日 時 分). The charts' stand-alone pad, the point table's pad and
 // the moon's pad build it here; a pad inherits the struct, so the row's controls are the

@@ -1,11 +1,12 @@
 #pragma once
 
 // The stand-alone time pad: a small window of five boxes (year Text2, month Text4, day Text5,
-// hour Text6, minute Text7), a ▲/▼ pair beside each (the year has a second pair for ±100)
-// and a close button. It computes nothing: the hub's carry rules keep the boxes in range
-// (platform::TimeFields), and the owner's time-lapse tick reads them once a second. Every
-// chart program carries the same window under its own form name and caption (PadCarrier);
-// its owner's side (mode buttons, timers, the pad's lifecycle) is PadOwner (padowner.h).
+// hour Text6, minute Text7), a ▲/▼ pair beside each (the year has a second pair for ±100),
+// the row every time pad shares (platform::TimePadRow), and a close button. It computes
+// nothing: the hub's carry rules keep the boxes in range (platform::TimeFields), and the
+// owner's time-lapse tick reads them once a second. Every chart program carries the same
+// window under its own form name and caption (PadCarrier); its owner's side (mode buttons,
+// timers, the pad's lifecycle) is PadOwner (padowner.h).
 
 #include "platform/clock.h"
 #include "platform/controls.h"
