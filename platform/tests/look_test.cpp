@@ -19,6 +19,8 @@ TEST(Colours, BgrValuesAndSystemColours) {
   EXPECT_EQ(VbColor(0x8000000F), QApplication::palette().color(QPalette::Button));
   EXPECT_EQ(VbColor(kButtonFace), VbColor(0x8000000F));
   EXPECT_EQ(kButtonFace, -2147483633);
+  EXPECT_EQ(kChosenModeColour, VbColor(0xC0FFFF));
+  EXPECT_EQ(kNotChosenModeColour, VbColor(0xC0C0C0));
 }
 
 TEST(Twips, FifteenAPixel) {

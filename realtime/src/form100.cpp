@@ -14,16 +14,9 @@ namespace orrindel {
 
 namespace {
 
-Form100*& loaded() {
-  static Form100* f = nullptr;
-  return f;
-}
-
 QFont gothic(double points, bool bold = false) { return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold); }
 
 const QColor kBack = platform::VbColor(0xE0E0E0);
-const QColor kGrey = platform::VbColor(0xC0C0C0);
-const QColor kLightYellow = platform::VbColor(0xC0FFFF);
 
 // The swatches' colours: three light tints and the button face.
 constexpr std::int64_t kSwatch4 = 0xEBDCCB;
@@ -33,23 +26,9 @@ constexpr std::int64_t kSwatch7 = platform::kButtonFace;
 
 }  // namespace
 
-Form100& Form100::Get() {
-  if (!loaded()) {
-    loaded() = new Form100;
-    loaded()->Form_Load();
-  }
-  return *loaded();
-}
-
-Form100* Form100::IfLoaded() { return loaded(); }
-
-void Form100::Unload() {
-  if (Form100* f = loaded()) {
-    loaded() = nullptr;
-    f->hide();
-    f->deleteLater();
-  }
-}
+Form100& Form100::Get() { return Loaded::Get(); }
+Form100* Form100::IfLoaded() { return Loaded::IfLoaded(); }
+void Form100::Unload() { Loaded::Unload(); }
 
 Form100::Form100() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Form100"));
@@ -60,9 +39,7 @@ Form100::Form100() : QWidget(nullptr) {
   connect(&Timer1, &platform::Timer::timeout, this, &Form100::Timer1_Timer);
 }
 
-Form100::~Form100() {
-  if (loaded() == this) loaded() = nullptr;
-}
+Form100::~Form100() { Loaded::Forget(this); }
 
 QColor Form100::ThemeColor() const { return platform::VbColor(command8Color_); }
 
@@ -186,11 +163,11 @@ void Form100::Form_Load() {
   Option4->setAutoExclusive(true);
   Option5->setAutoExclusive(true);
   if (v.pentadSet == QStringLiteral("CHINA")) {
-    SetBackColor(Command3, kGrey);
-    SetBackColor(Command2, kLightYellow);
+    SetBackColor(Command3, platform::kNotChosenModeColour);
+    SetBackColor(Command2, platform::kChosenModeColour);
   } else if (v.pentadSet == QStringLiteral("JAPAN")) {
-    SetBackColor(Command2, kGrey);
-    SetBackColor(Command3, kLightYellow);
+    SetBackColor(Command2, platform::kNotChosenModeColour);
+    SetBackColor(Command3, platform::kChosenModeColour);
   }
   setCommand8(v.themeColour);
   f_color02 = static_cast<double>(command8Color_);
@@ -214,8 +191,8 @@ void Form100::Command6_Click() { pickSwatch(kSwatch6); }
 void Form100::Command7_Click() { pickSwatch(kSwatch7); }
 
 void Form100::choosePentadSet(bool china) {
-  SetBackColor(china ? Command3 : Command2, kGrey);
-  SetBackColor(china ? Command2 : Command3, kLightYellow);
+  SetBackColor(china ? Command3 : Command2, platform::kNotChosenModeColour);
+  SetBackColor(china ? Command2 : Command3, platform::kChosenModeColour);
   platform::settings::Write(QStringLiteral("SITIJUNIKOU"), china ? QStringLiteral("CHINA") : QStringLiteral("JAPAN"));
 }
 

@@ -106,7 +106,8 @@ void MainForm::build() {
   Command36 = button(this, QStringLiteral("Command36"), QStringLiteral("暦と運気の解説書"), 7395, 60, 1500, 330, kLightYellow);
   Command40 = button(this, QStringLiteral("Command40"), QStringLiteral("brindlecoat"), 8910, 60, 1500, 330,
                      platform::VbColor(0xEBDCCB));
-  Command12 = button(this, QStringLiteral("Command12"), QStringLiteral("リアルタイム"), 600, 450, 1110, 390, kLightYellow);
+  Command12 = button(this, QStringLiteral("Command12"), QStringLiteral("リアルタイム"), 600, 450, 1110, 390,
+                     platform::kChosenModeColour);
   Command12->setToolTip(QStringLiteral("現在の時刻における各種上表示を見ることができる。"));
   Command11 = button(this, QStringLiteral("Command11"), QStringLiteral("経時変化"), 1725, 450, 1110, 390);
   Command11->setToolTip(

@@ -14,8 +14,6 @@ namespace {
 
 using platform::TimeField;
 
-const QColor kChosen = platform::VbColor(0xC0FFFF);
-const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 
 }  // namespace
 
@@ -77,15 +75,15 @@ void MainForm::Command26_Click() { TimeLapseFields->step(TimeField::Second, -1);
 void MainForm::Command11_Click() {
   Timer1.setInterval(0);
   Timer2.setInterval(1000);
-  SetBackColor(Command11, kChosen);
-  SetBackColor(Command12, kNotChosen);
+  SetBackColor(Command11, platform::kChosenModeColour);
+  SetBackColor(Command12, platform::kNotChosenModeColour);
 }
 
 void MainForm::Command12_Click() {
   Timer1.setInterval(1000);
   Timer2.setInterval(0);
-  SetBackColor(Command11, kNotChosen);
-  SetBackColor(Command12, kChosen);
+  SetBackColor(Command11, platform::kNotChosenModeColour);
+  SetBackColor(Command12, platform::kChosenModeColour);
 }
 
 // The button not chosen takes the settings window's swatch, which may be a colour picked
@@ -94,7 +92,7 @@ void MainForm::Command29_Click() {
   namespace st = platform::settings;
   oukei = 315;
   SetBackColor(Command30, Form100::Get().ThemeColor());
-  SetBackColor(Command29, kChosen);
+  SetBackColor(Command29, platform::kChosenModeColour);
   st::Write(QStringLiteral("oukei"), QStringLiteral("315"));
   st::Write(QStringLiteral("COMBO2"), QStringLiteral("立春"));
 }
@@ -103,18 +101,18 @@ void MainForm::Command30_Click() {
   namespace st = platform::settings;
   oukei = 300;
   SetBackColor(Command29, Form100::Get().ThemeColor());
-  SetBackColor(Command30, kChosen);
+  SetBackColor(Command30, platform::kChosenModeColour);
   st::Write(QStringLiteral("oukei"), QStringLiteral("300"));
   st::Write(QStringLiteral("COMBO2"), QStringLiteral("大寒"));
 }
 
 void MainForm::Command4_Click() {
-  PaintPentadButtons(QStringLiteral("CHINA"), kNotChosen);
+  PaintPentadButtons(QStringLiteral("CHINA"), platform::kNotChosenModeColour);
   platform::settings::Write(QStringLiteral("SITIJUNIKOU"), QStringLiteral("CHINA"));
 }
 
 void MainForm::Command6_Click() {
-  PaintPentadButtons(QStringLiteral("JAPAN"), kNotChosen);
+  PaintPentadButtons(QStringLiteral("JAPAN"), platform::kNotChosenModeColour);
   platform::settings::Write(QStringLiteral("SITIJUNIKOU"), QStringLiteral("JAPAN"));
 }
 

@@ -95,12 +95,6 @@ double s11(double year) {
   return engine::SunApparentLongitude(engine::JulianCenturies(jd0, 0, 0, 0));
 }
 
-std::string DoubleHourBranch(int hour) {
-  if (hour < 0 || hour > 23) return {};
-  // 23 and 0 are 子, then two clock hours a branch.
-  return std::string(engine::SexagenaryCycle::kBranches[static_cast<std::size_t>(((hour + 1) / 2) % 12)]);
-}
-
 std::optional<int> MoonPhasePicture(double e) {
   if (!(e >= 0)) return std::nullopt;
   for (const PhaseRow& r : kPhaseRows)
@@ -183,7 +177,7 @@ TickView ComputeTick(const TickInput& in) {
 
   // The hundred divisions of the day and the double hour.
   v.ke = IntString(engine::KeOfDay(SecondsOfDay(m)));
-  if (std::string branch = DoubleHourBranch(m.hour); !branch.empty()) v.doubleHour = branch;
+  if (std::string branch = engine::DoubleHourBranch(m.hour); !branch.empty()) v.doubleHour = branch;
 
   // Host movement and host qi; the host-qi lookup leaves the year start rounded.
   v.hostMovement = engine::HostMovement(L, oukei);

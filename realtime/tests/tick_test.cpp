@@ -1,5 +1,6 @@
 #include "realtime/tick.h"
 
+#include "engine/dayparts.h"
 #include "engine/palacewind.h"
 #include "engine/solarmonth.h"
 #include "engine/solarterms.h"
@@ -158,7 +159,7 @@ TEST(Tick, HundredDivisionsAndDoubleHourAtTheirEdges) {
   };
   for (const Hour& c : {Hour{23, "子"}, Hour{0, "子"}, Hour{1, "丑"}, Hour{2, "丑"}, Hour{11, "午"}, Hour{12, "午"},
                         Hour{13, "未"}, Hour{21, "亥"}, Hour{22, "亥"}, Hour{24, ""}, Hour{-1, ""}})
-    EXPECT_EQ(orrindel::DoubleHourBranch(c.h), c.branch) << c.h;
+    EXPECT_EQ(engine::DoubleHourBranch(c.h), c.branch) << c.h;
   // The tick takes the fraction of the second for the divisions, and keeps Text38 for no branch.
   EXPECT_EQ(At({2024, 6, 21, 5, 59, 59, 999}).ke, "99");
   EXPECT_EQ(At({2024, 6, 21, 6, 0, 0, 0}).ke, "0");

@@ -1,9 +1,9 @@
 #include "timepoints/doublehour.h"
 
+#include "engine/dayparts.h"
 #include "engine/sexagenary.h"
 
 #include <array>
-#include <cmath>
 
 namespace timepoints {
 namespace {
@@ -30,7 +30,7 @@ std::size_t CharacterLength(unsigned char lead) {
 }
 
 std::string_view HourName(std::string_view dayStem, double hour) {
-  const std::optional<int> slot = DoubleHourSlot(hour);
+  const std::optional<int> slot = engine::DoubleHourSlot(hour);
   if (!slot) return {};
   for (const HourNameRow& row : kHourNames)
     if (dayStem == row.dayStems[0] || dayStem == row.dayStems[1]) return row.names[*slot];
@@ -38,11 +38,6 @@ std::string_view HourName(std::string_view dayStem, double hour) {
 }
 
 }  // namespace
-
-std::optional<int> DoubleHourSlot(double hour) {
-  if (!(hour >= 0 && hour <= 23) || hour != std::floor(hour)) return std::nullopt;
-  return (static_cast<int>(hour) + 1) / 2 % 12;
-}
 
 std::string HourStemBranch(std::string_view dayStem, double hour) {
   return std::string(HourName(dayStem, hour));

@@ -1,5 +1,6 @@
 #include "timepoints/pointtable.h"
 
+#include "engine/dayparts.h"
 #include "engine/sexagenary.h"
 #include "engine/timebase.h"
 #include "timepoints/dayhour.h"
@@ -21,7 +22,7 @@ PointTableView PointTableFill(const PointTableMoment& moment) {
   view.dayName = dayStem + dayBranch;
   view.hourName = HourStemBranch(jd0, moment.hour);
 
-  if (const std::optional<int> slot = DoubleHourSlot(moment.hour)) {
+  if (const std::optional<int> slot = engine::DoubleHourSlot(moment.hour)) {
     view.markedRow = *slot;
     view.markedBranch = HourBranch(jd0, moment.hour);
   }

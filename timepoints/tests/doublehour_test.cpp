@@ -1,5 +1,6 @@
 #include "timepoints/doublehour.h"
 
+#include "engine/dayparts.h"
 #include "engine/timebase.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST(DoubleHour, EdgesOfTheDoubleHours) {
       {"23.0 counts as 23", 23.0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DoubleHourSlot(c.hour), c.slot) << c.name;
+    EXPECT_EQ(engine::DoubleHourSlot(c.hour), c.slot) << c.name;
     EXPECT_EQ(HourBranch("甲", c.hour), kBranches[c.slot]) << c.name;
   }
 }
@@ -105,9 +106,9 @@ TEST(DoubleHour, NoValueOutsideTheCycle) {
     EXPECT_EQ(HourStem(c.dayStem, c.hour), "") << c.name;
     EXPECT_EQ(HourBranch(c.dayStem, c.hour), "") << c.name;
   }
-  EXPECT_FALSE(DoubleHourSlot(24));
-  EXPECT_FALSE(DoubleHourSlot(1.5));
-  EXPECT_FALSE(DoubleHourSlot(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(engine::DoubleHourSlot(24));
+  EXPECT_FALSE(engine::DoubleHourSlot(1.5));
+  EXPECT_FALSE(engine::DoubleHourSlot(std::numeric_limits<double>::quiet_NaN()));
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ Form1::Form1(QWidget* parent) : charts::PictureChart(kLayout, parent) {
 
 void Form1::Form_Load() {
   charts::PictureChart::Form_Load();
-  platform::SetBackColor(Command3, platform::VbColor(0xC0FFFF));
+  platform::SetBackColor(Command3, platform::kChosenModeColour);
 }
 
 void Form1::choose(int design) {
   loadPicture(QString::fromUtf8(kPictureChoices[design].file));
   const std::array<QPushButton*, 3> buttons{Command3, Command4, Command6};
   for (int i = 0; i < 3; ++i)
-    platform::SetBackColor(buttons[static_cast<std::size_t>(i)], platform::VbColor(i == design ? 0xC0FFFF : 0xC0C0C0));
+    platform::SetBackColor(buttons[static_cast<std::size_t>(i)], i == design ? platform::kChosenModeColour : platform::kNotChosenModeColour);
 }
 
 void Form1::Command3_Click() { choose(0); }

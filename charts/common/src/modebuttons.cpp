@@ -5,12 +5,10 @@
 
 namespace charts {
 
-QColor ChosenModeColour() { return platform::VbColor(0xC0FFFF); }
-QColor NotChosenModeColour() { return platform::VbColor(0xC0C0C0); }
-
 void PaintModeButtons(QWidget* realTimeButton, QWidget* timeLapseButton, bool timeLapse) {
-  if (realTimeButton) platform::SetBackColor(realTimeButton, timeLapse ? NotChosenModeColour() : ChosenModeColour());
-  if (timeLapseButton) platform::SetBackColor(timeLapseButton, timeLapse ? ChosenModeColour() : NotChosenModeColour());
+  using platform::kChosenModeColour, platform::kNotChosenModeColour;
+  if (realTimeButton) platform::SetBackColor(realTimeButton, timeLapse ? kNotChosenModeColour : kChosenModeColour);
+  if (timeLapseButton) platform::SetBackColor(timeLapseButton, timeLapse ? kChosenModeColour : kNotChosenModeColour);
 }
 
 void ChooseRealTime(platform::Timer& realTimer, platform::Timer& lapseTimer, QWidget* realTimeButton,

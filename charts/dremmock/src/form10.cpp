@@ -10,8 +10,6 @@ namespace dremmock {
 namespace {
 
 constexpr const char* kTitle = "dremmock　";
-const QColor kChosen = platform::VbColor(0xC0FFFF);
-const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 
 Form10*& currentForm() {
   static Form10* form = nullptr;
@@ -103,8 +101,8 @@ void Form10::build() {
 }
 
 void Form10::Form_Load() {
-  platform::SetBackColor(Command1, kChosen);
-  platform::SetBackColor(Command4, kChosen);
+  platform::SetBackColor(Command1, platform::kChosenModeColour);
+  platform::SetBackColor(Command4, platform::kChosenModeColour);
   region_ = pictures::OrganQiRegion::kHonshu;
   Surface->setPicture([](qreal ratio) { return pictures::OrganQiChartPicture(pictures::OrganQiRegion::kHonshu, ratio); });
 }
@@ -130,7 +128,7 @@ void Form10::Command2_Click() { Pad->TimeLapseClick(); }
 void Form10::chooseRegion(pictures::OrganQiRegion region, QPushButton* chosen) {
   region_ = region;
   Surface->setPicture([region](qreal ratio) { return pictures::OrganQiChartPicture(region, ratio); });
-  for (QPushButton* b : {Command4, Command5, Command6}) platform::SetBackColor(b, b == chosen ? kChosen : kNotChosen);
+  for (QPushButton* b : {Command4, Command5, Command6}) platform::SetBackColor(b, b == chosen ? platform::kChosenModeColour : platform::kNotChosenModeColour);
 }
 
 void Form10::Command4_Click() { chooseRegion(pictures::OrganQiRegion::kHonshu, Command4); }

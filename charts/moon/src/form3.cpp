@@ -12,12 +12,7 @@ namespace moon {
 
 namespace {
 
-using platform::SpinButton;
 using platform::TimeField;
-
-QFont pgothic(double points, bool bold = false) {
-  return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold);
-}
 
 }  // namespace
 
@@ -39,65 +34,8 @@ Form3::~Form3() { Loaded::Forget(this); }
 void Form3::build() {
   platform::FixAndCentre(this, 5535, 1035);
 
-  const QFont fieldFont = pgothic(14.25, true);
-  const QFont unitFont = pgothic(11.25);
   const QColor back = palette().color(QPalette::Window);
-  const auto box = [&](const QString& name, int left, int width, const QString& widest) {
-    QLineEdit* b = platform::MakeTextBox(this, name, left, 75, width, 345, fieldFont);
-    platform::FitTextBoxFont(b, widest);
-    return b;
-  };
-  const auto unit = [&](const QString& name, const QString& caption, int left, int top) {
-    return platform::MakeLabel(this, name, caption, left, top, 255, 255, unitFont, back, Qt::black, Qt::AlignCenter);
-  };
-  const auto spin = [&](const QString& name, SpinButton::Direction direction, int left, int top) {
-    auto* b = new SpinButton(direction, this);
-    b->setObjectName(name);
-    b->placeTwips(left, top);
-    return b;
-  };
-  const SpinButton::Direction up = SpinButton::Direction::Up, down = SpinButton::Direction::Down;
-
-  Label2 = platform::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("西暦"), 75, 165, 615, 255, pgothic(12),
-                               back);
-  Command15 = spin(QStringLiteral("Command15"), up, 645, 75);
-  Command16 = spin(QStringLiteral("Command16"), down, 645, 255);
-
-  // Each field with its ▲/▼ pair to its right and its unit after them.
-  struct Group {
-    QLineEdit* Form3::*box;
-    const char* name;
-    int left, width;
-    const char* widest;
-    platform::SpinButton* Form3::*up;
-    const char* upName;
-    platform::SpinButton* Form3::*down;
-    const char* downName;
-    int spinLeft;
-    const char* unit;
-    const char* unitName;
-    int unitLeft, unitTop;
-  };
-  const Group groups[] = {
-      {&Form3::Text2, "Text2", 825, 765, "2024",
-        &Form3::Command13, "Command13", &Form3::Command14, "Command14", 1590, "年", "Label3(0)", 1770, 195},
-      {&Form3::Text4, "Text4", 2055, 435, "12",
-        &Form3::Command17, "Command17", &Form3::Command18, "Command18", 2475, "月", "Label3(6)", 2640, 195},
-      {&Form3::Text5, "Text5", 2880, 450, "30",
-        &Form3::Command19, "Command19", &Form3::Command20, "Command20", 3315, "日", "Label3(2)", 3495, 210},
-      {&Form3::Text6, "Text6", 3705, 435, "23",
-        &Form3::Command21, "Command21", &Form3::Command22, "Command22", 4125, "時", "Label3(3)", 4305, 195},
-      {&Form3::Text7, "Text7", 4530, 435, "59",
-        &Form3::Command23, "Command23", &Form3::Command24, "Command24", 4950, "分", "Label3(7)", 5130, 210},
-  };
-  for (const Group& g : groups) {
-    this->*g.box = box(QLatin1String(g.name), g.left, g.width, QLatin1String(g.widest));
-    this->*g.up = spin(QLatin1String(g.upName), up, g.spinLeft, 75);
-    this->*g.down = spin(QLatin1String(g.downName), down, g.spinLeft, 255);
-    unit(QLatin1String(g.unitName), QString::fromUtf8(g.unit), g.unitLeft, g.unitTop);
-  }
-  // A year of five digits and a sign (-32768) gets a smaller size while it stands.
-  platform::FitTextBoxFontToText(Text2);
+  buildTimePadRow(this, 75, back);
 
   const QFont buttonFont = QApplication::font();
   Command2 = platform::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("自動"), 210, 615, 1215, 300,
@@ -117,19 +55,11 @@ void Form3::build() {
   Command1 = platform::MakeButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"), 4425, 615, 840, 300,
                                   buttonFont, back);
 
-  fields = new platform::TimeFields({Text2, Text4, Text5, Text6, Text7, nullptr}, this);
-
   connect(Check1, &QCheckBox::clicked, this, &Form3::Check1_Click);
   connect(Check2, &QCheckBox::clicked, this, &Form3::Check2_Click);
   connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
-  const std::pair<SpinButton*, void (Form3::*)()> buttons[] = {
-      {Command13, &Form3::Command13_Click}, {Command14, &Form3::Command14_Click}, {Command15, &Form3::Command15_Click},
-      {Command16, &Form3::Command16_Click}, {Command17, &Form3::Command17_Click}, {Command18, &Form3::Command18_Click},
-      {Command19, &Form3::Command19_Click}, {Command20, &Form3::Command20_Click}, {Command21, &Form3::Command21_Click},
-      {Command22, &Form3::Command22_Click}, {Command23, &Form3::Command23_Click}, {Command24, &Form3::Command24_Click}};
-  for (const auto& [button, handler] : buttons) connect(button, &QAbstractButton::clicked, this, handler);
 }
 
 void Form3::Form_Load() { fields->fill(platform::Clock::now()); }
@@ -150,23 +80,10 @@ void Form3::Command3_Click() {
   if (Form1* w = Form1::current()) w->StopAutomaticStepping();
 }
 
-void Form3::stepAndRedraw(TimeField field, int n) {
+void Form3::stepField(TimeField field, int n) {
   fields->step(field, n);
   if (Form1* w = Form1::current()) w->RedrawPadDate();
 }
-
-void Form3::Command13_Click() { stepAndRedraw(TimeField::Year, 1); }
-void Form3::Command14_Click() { stepAndRedraw(TimeField::Year, -1); }
-void Form3::Command15_Click() { stepAndRedraw(TimeField::Year, 100); }
-void Form3::Command16_Click() { stepAndRedraw(TimeField::Year, -100); }
-void Form3::Command17_Click() { stepAndRedraw(TimeField::Month, 1); }
-void Form3::Command18_Click() { stepAndRedraw(TimeField::Month, -1); }
-void Form3::Command19_Click() { stepAndRedraw(TimeField::Day, 1); }
-void Form3::Command20_Click() { stepAndRedraw(TimeField::Day, -1); }
-void Form3::Command21_Click() { stepAndRedraw(TimeField::Hour, 1); }
-void Form3::Command22_Click() { stepAndRedraw(TimeField::Hour, -1); }
-void Form3::Command23_Click() { stepAndRedraw(TimeField::Minute, 1); }
-void Form3::Command24_Click() { stepAndRedraw(TimeField::Minute, -1); }
 
 std::optional<Moment> Form3::moment() const {
   const auto year = platform::ReadNumber(Text2->text());

@@ -12,7 +12,6 @@ namespace {
 
 QFont gothic(double points) { return platform::JapaneseFont(QStringLiteral("ＭＳ ゴシック"), points); }
 
-const QColor kChosen = platform::VbColor(0xC0FFFF);
 
 }  // namespace
 
@@ -65,7 +64,7 @@ QPushButton* PictureChart::makeButton(const QString& name, const QString& captio
 
 void PictureChart::Form_Load() {
   loadPicture(QString::fromUtf8(layout_.pictureFile));
-  platform::SetBackColor(Command1, kChosen);
+  platform::SetBackColor(Command1, platform::kChosenModeColour);
 }
 
 void PictureChart::loadPicture(const QString& file) {

@@ -178,7 +178,7 @@ void Form2::Form_Load() {
   Image4->setPicture(QPixmap::fromImage(pictures::PhenologyLegendPicture(ratio)));
   Image5->setPicture(QPixmap::fromImage(pictures::DateScalePicture(ratio)));
   Image1->move(Image1->x(), 0);
-  platform::SetBackColor(Command7, charts::ChosenModeColour());
+  platform::SetBackColor(Command7, platform::kChosenModeColour);
 }
 
 void Form2::placeStrips(int dayNumber) {

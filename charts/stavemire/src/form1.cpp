@@ -148,7 +148,7 @@ void Form1::Form_Load() {
   Image1->setPicture(table);
   if (!table.isNull()) Image1->resize(table.deviceIndependentSize().toSize());
   Image3->setPicture(QPixmap::fromImage(pictures::OverviewHeadingPicture(devicePixelRatioF())));
-  platform::SetBackColor(Command7, charts::ChosenModeColour());
+  platform::SetBackColor(Command7, platform::kChosenModeColour);
   // The term boxes stay empty until a term method fills them: a year, a month or a day
   // number would read there as a term or a count.
   Timer1_Timer();

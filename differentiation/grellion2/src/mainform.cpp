@@ -24,8 +24,6 @@ using platform::PictureBox;
 using platform::SpinButton;
 
 const QColor kBack = platform::VbColor(0xC0C0C0);
-const QColor kChosenMode = platform::VbColor(0xC0FFFF);
-const QColor kOtherMode = platform::VbColor(0xC0C0C0);
 const QColor kBlue = platform::VbColor(0xFF0000);
 
 constexpr int kLabelLeft = 120;
@@ -204,9 +202,9 @@ void Form1::buildTopBar() {
   const QFont button = pgothic(9);
   const QColor face = platform::VbColor(platform::kButtonFace);
   Command7 = platform::MakeButton(this, QStringLiteral("Command7"), QStringLiteral("リアルタイム"), 5550, 270, 1230, 375,
-                                  button, kChosenMode);
+                                  button, platform::kChosenModeColour);
   Command8 = platform::MakeButton(this, QStringLiteral("Command8"), QStringLiteral("経時変化"), 6810, 270, 960, 375,
-                                  button, kOtherMode);
+                                  button, platform::kNotChosenModeColour);
   Command9 = platform::MakeButton(this, QStringLiteral("Command9"), QStringLiteral("設定"), 7800, 270, 660, 375, button, face);
   Command3 = platform::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("気候概況"), 8490, 270, 960, 375,
                                   button, face);
@@ -371,8 +369,8 @@ void Form1::Command7_Click() {
   Timer2.setInterval(0);
   Timer1.setEnabled(true);
   Timer1.setInterval(1000);
-  platform::SetBackColor(Command7, kChosenMode);
-  platform::SetBackColor(Command8, kOtherMode);
+  platform::SetBackColor(Command7, platform::kChosenModeColour);
+  platform::SetBackColor(Command8, platform::kNotChosenModeColour);
   showChosenDateControls(false);
   clearChoices();
   SetComboPrompt(Combo2, ClimatePrompt());
@@ -384,8 +382,8 @@ void Form1::Command8_Click() {
   Timer1.setInterval(0);
   Timer2.setEnabled(true);
   Timer2.setInterval(1000);
-  platform::SetBackColor(Command8, kChosenMode);
-  platform::SetBackColor(Command7, kOtherMode);
+  platform::SetBackColor(Command8, platform::kChosenModeColour);
+  platform::SetBackColor(Command7, platform::kNotChosenModeColour);
   showChosenDateControls(true);
   clearChoices();
   SetComboPrompt(Combo1, QStringLiteral("現在の気象を一覧より選択して下さい"));

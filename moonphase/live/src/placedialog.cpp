@@ -16,11 +16,6 @@ namespace tibbolt {
 
 namespace {
 
-Form100*& loaded() {
-  static Form100* f = nullptr;
-  return f;
-}
-
 struct MainWindowLink {
   QPointer<QWidget> window;
   std::function<void()> rearmTodayView;
@@ -62,30 +57,10 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& text, in
 
 }  // namespace
 
-Form100& Form100::Get() {
-  if (!loaded()) {
-    loaded() = new Form100;
-    loaded()->Form_Load();
-  }
-  return *loaded();
-}
-
-Form100* Form100::IfLoaded() { return loaded(); }
-
-void Form100::ShowDialog() {
-  Form100& f = Get();
-  f.show();
-  f.raise();
-  f.activateWindow();
-}
-
-void Form100::Unload() {
-  if (Form100* f = loaded()) {
-    loaded() = nullptr;
-    f->hide();
-    f->deleteLater();
-  }
-}
+Form100& Form100::Get() { return Loaded::Get(); }
+Form100* Form100::IfLoaded() { return Loaded::IfLoaded(); }
+void Form100::ShowDialog() { Loaded::Show(); }
+void Form100::Unload() { Loaded::Unload(); }
 
 void Form100::SetMainWindow(QWidget* window, std::function<void()> rearmTodayView) {
   mainWindow() = {window, std::move(rearmTodayView)};
@@ -99,9 +74,7 @@ Form100::Form100() : QWidget(nullptr) {
   build();
 }
 
-Form100::~Form100() {
-  if (loaded() == this) loaded() = nullptr;
-}
+Form100::~Form100() { Loaded::Forget(this); }
 
 void Form100::build() {
   setFixedSize(platform::Twips(4590), platform::Twips(2400));

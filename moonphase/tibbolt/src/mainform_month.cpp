@@ -20,7 +20,6 @@ namespace {
 using platform::PictureBox;
 
 const QColor kBack = platform::VbColor(0xE0E0E0);
-const QColor kPressed = platform::VbColor(0xC0FFFF);
 
 QColor markColour(moonphase::DayMark mark) {
   switch (mark) {
@@ -51,7 +50,7 @@ void Form月相::Command1_Click() {
   Timer2.setEnabled(false);
   Timer2.setInterval(0);
   Timer4.setInterval(1000);
-  platform::SetBackColor(Command1, kPressed);
+  platform::SetBackColor(Command1, platform::kChosenModeColour);
   platform::SetBackColor(Command2, kBack);
   platform::SetBackColor(Command3, kBack);
   todaySteps(true);
@@ -143,7 +142,7 @@ void Form月相::browse(int step, QPushButton* pressed) {
   Timer4.setInterval(0);
   Text6->setText(QString());
   for (QPushButton* button : {Command1, Command2, Command3})
-    platform::SetBackColor(button, button == pressed ? kPressed : kBack);
+    platform::SetBackColor(button, button == pressed ? platform::kChosenModeColour : kBack);
   Text2->setText(number(*month + step));
   paintAllDayBoxesPlain();
 }

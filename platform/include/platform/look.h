@@ -17,6 +17,10 @@ namespace platform {
 // The system colour "button face", &H8000000F, as its signed 32-bit value.
 inline constexpr std::int64_t kButtonFace = static_cast<std::int32_t>(0x8000000Fu);
 
+// The faces of mode buttons: the mode in force &HC0FFFF (light yellow), every other &HC0C0C0.
+inline constexpr QColor kChosenModeColour{0xFF, 0xFF, 0xC0};
+inline constexpr QColor kNotChosenModeColour{0xC0, 0xC0, 0xC0};
+
 // A colour written &HBBGGRR; a system colour (&H800000xx, also as its negative signed
 // 32-bit value) maps to the desktop palette.
 QColor VbColor(std::int64_t value);

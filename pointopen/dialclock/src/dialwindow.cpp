@@ -103,7 +103,7 @@ QLineEdit* DialWindow::AddField(const QString& name, int left, int top, int widt
 
 void DialWindow::Form_Load() {
   if (setup_.startDialFile) loadDial(setup_.startDialFile);
-  platform::SetBackColor(Command7, platform::VbColor(0xC0FFFF));
+  platform::SetBackColor(Command7, platform::kChosenModeColour);
 }
 
 QImage DialWindow::DialFile(const QString& name) {
@@ -140,7 +140,7 @@ void DialWindow::Timer2_Timer() {
 std::optional<platform::CivilTime> DialWindow::padMoment() {
   // Reading the boxes creates the pad again, hidden and filled from the clock, when its
   // window frame closed it.
-  if (const auto read = Pad->pad().fields().wholeMoment()) lastPadMoment_ = read;
+  if (const auto read = Pad->pad().fields->wholeMoment()) lastPadMoment_ = read;
   return lastPadMoment_;
 }
 

@@ -1,5 +1,6 @@
 #include "pointframe/tick.h"
 
+#include "engine/dayparts.h"
 #include "engine/sexagenary.h"
 #include "engine/timebase.h"
 #include "timepoints/doublehour.h"
@@ -19,8 +20,7 @@ Tick MakeTick(TickKind kind, const platform::CivilTime& moment) {
   tick.names = {dayStem, engine::DayBranch(tick.dayKey), timepoints::HourStemBranch(dayStem, moment.hour),
                 timepoints::HourStem(dayStem, moment.hour), timepoints::HourBranch(dayStem, moment.hour)};
   // The clock row's branch follows the clock hour alone: 23 and 0 are 子, 1 and 2 丑, ...
-  if (const auto slot = timepoints::DoubleHourSlot(moment.hour))
-    tick.branch = engine::SexagenaryCycle::kBranches[static_cast<std::size_t>(*slot)];
+  tick.branch = engine::DoubleHourBranch(moment.hour);
   return tick;
 }
 

@@ -1,12 +1,14 @@
 #include "meridianflow/flow.h"
 
+#include "engine/dayparts.h"
+
 namespace meridianflow {
 
 std::optional<int> FlowPlaceOfHour(double hour) {
-  for (std::size_t i = 0; i < kFlow.size(); ++i)
-    for (int h : kFlow[i].hours)
-      if (hour == h) return static_cast<int>(i);
-  return std::nullopt;
+  // The flow starts at 寅, the third double hour of the day.
+  const std::optional<int> slot = engine::DoubleHourSlot(hour);
+  if (!slot) return std::nullopt;
+  return (*slot + 10) % 12;
 }
 
 std::optional<int> FlowPlaceOfMeridian(std::string_view meridian) {

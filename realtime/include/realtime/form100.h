@@ -5,6 +5,7 @@
 // colour for the main window. It is loaded, hidden, the first time anything asks for
 // it, and unloaded when it stores or is closed.
 
+#include "platform/loadonuse.h"
 #include "platform/timer.h"
 #include "realtime/controls.h"
 
@@ -82,6 +83,8 @@ class Form100 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  using Loaded = platform::LoadOnUse<Form100>;
+  friend Loaded;
   Form100();
   void build();
   void pickSwatch(std::int64_t colour);

@@ -108,8 +108,6 @@ TickView ComputeTick(const TickInput& input);
 // The sun's apparent longitude at 00:00 Japan time on 1 January of the year.
 double s11(double year);
 
-// The branch of the double hour of a clock hour; empty for an hour outside 0 to 23.
-std::string DoubleHourBranch(int hour);
 // The stored picture of the moon's phase at elongation e; none outside 0 to 360.
 std::optional<int> MoonPhasePicture(double elongation);
 // The stored palace picture of the solar longitude; none outside 0 to 360.

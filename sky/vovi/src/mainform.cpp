@@ -15,8 +15,6 @@ namespace {
 using platform::TimeField;
 
 const QColor kFormBack = platform::VbColor(0xC0C0C0);
-const QColor kChosen = platform::VbColor(0xC0FFFF);
-const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 
 QFont Gothic(double points, bool bold = false) {
   return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold);
@@ -69,7 +67,7 @@ void 北斗日月五星表示::build() {
   const QFont buttonFont = Gothic(9);
   const QColor face = platform::VbColor(platform::kButtonFace);
   Command20 = platform::MakeButton(this, QStringLiteral("Command20"), QStringLiteral("現時刻"), 120, 120, 825, 285,
-                                   buttonFont, kChosen);
+                                   buttonFont, platform::kChosenModeColour);
   Command21 = platform::MakeButton(this, QStringLiteral("Command21"), QStringLiteral("経時変化"), 930, 45, 855, 240,
                                    buttonFont, face);
   Command21->setToolTip(
@@ -363,7 +361,7 @@ void 北斗日月五星表示::connectHandlers() {
 
 void 北斗日月五星表示::paintModeButtons(int chosen) {
   const std::pair<QPushButton*, int> buttons[] = {{Command20, 20}, {Command21, 21}, {Command22, 22}};
-  for (const auto& [button, number] : buttons) platform::SetBackColor(button, number == chosen ? kChosen : kNotChosen);
+  for (const auto& [button, number] : buttons) platform::SetBackColor(button, number == chosen ? platform::kChosenModeColour : platform::kNotChosenModeColour);
 }
 
 void 北斗日月五星表示::Command20_Click() {

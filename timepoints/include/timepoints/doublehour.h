@@ -10,15 +10,10 @@
 // A stem that is not one of the ten, or an hour that is not one of the whole
 // numbers 0 to 23, gives the empty text.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace timepoints {
-
-// The slot 0 (子) to 11 (亥) of a clock hour: 23 and 0 are 子, 1 and 2 丑, and so on
-// in pairs to 21 and 22, 亥. Empty for anything but the whole numbers 0 to 23.
-std::optional<int> DoubleHourSlot(double hour);
 
 // The two-character stem-branch name of the double hour, e.g. "壬子".
 std::string HourStemBranch(std::string_view dayStem, double hour);

@@ -24,8 +24,6 @@ Form1*& currentForm() {
 }
 
 const QColor kFace = platform::VbColor(platform::kButtonFace);
-const QColor kChosen = platform::VbColor(0xC0FFFF);
-const QColor kNotChosen = platform::VbColor(0xC0C0C0);
 const QColor kMarked = platform::VbColor(0xFF00);
 
 QFont pgothic(double points, bool bold = false) {
@@ -227,7 +225,7 @@ void Form1::buildTable() {
 }
 
 void Form1::Form_Load() {
-  platform::SetBackColor(Command3, kChosen);
+  platform::SetBackColor(Command3, platform::kChosenModeColour);
   setWindowTitle(QStringLiteral("quorrak    "));
 }
 
@@ -274,15 +272,15 @@ void Form1::Command2_Click() {
   Timer3.setInterval(1000);
   Timer1.setInterval(0);
   pointpad::Form3::Show();
-  platform::SetBackColor(Command2, kChosen);
-  platform::SetBackColor(Command3, kNotChosen);
+  platform::SetBackColor(Command2, platform::kChosenModeColour);
+  platform::SetBackColor(Command3, platform::kNotChosenModeColour);
 }
 
 void Form1::PadClosed() {
   Timer1.setInterval(1000);
   Timer3.setInterval(0);
-  platform::SetBackColor(Command3, kChosen);
-  platform::SetBackColor(Command2, kNotChosen);
+  platform::SetBackColor(Command3, platform::kChosenModeColour);
+  platform::SetBackColor(Command2, platform::kNotChosenModeColour);
 }
 
 // Each program starts from this program's folder as a new instance; one that is not there

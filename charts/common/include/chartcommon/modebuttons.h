@@ -4,16 +4,16 @@
 // lapse (Timer2 on entered values). The button of the mode in force is painted &HC0FFFF,
 // the other &HC0C0C0; exactly one timer runs.
 
+#include "platform/look.h"
 #include "platform/timer.h"
-
-#include <QColor>
 
 class QWidget;
 
 namespace charts {
 
-QColor ChosenModeColour();     // &HC0FFFF
-QColor NotChosenModeColour();  // &HC0C0C0
+// The suite's mode colours, as the charts have named them.
+inline QColor ChosenModeColour() { return platform::kChosenModeColour; }
+inline QColor NotChosenModeColour() { return platform::kNotChosenModeColour; }
 
 // Paints the pair for the mode in force; an absent button is skipped.
 void PaintModeButtons(QWidget* realTimeButton, QWidget* timeLapseButton, bool timeLapse);

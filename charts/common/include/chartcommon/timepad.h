@@ -1,15 +1,17 @@
 #pragma once
 
 // The stand-alone time pad: a small window of five boxes (year Text2, month Text4, day Text5,
-// hour Text6, minute Text7), a ▲/▼ pair beside each (the year has a second pair for ±100)
-// and a close button. It computes nothing: the hub's carry rules keep the boxes in range
-// (platform::TimeFields), and the owner's time-lapse tick reads them once a second. Every
-// chart program carries the same window under its own form name and caption (PadCarrier);
-// its owner's side (mode buttons, timers, the pad's lifecycle) is PadOwner (padowner.h).
+// hour Text6, minute Text7), a ▲/▼ pair beside each (the year has a second pair for ±100),
+// the row every time pad shares (platform::TimePadRow), and a close button. It computes
+// nothing: the hub's carry rules keep the boxes in range (platform::TimeFields), and the
+// owner's time-lapse tick reads them once a second. Every chart program carries the same
+// window under its own form name and caption (PadCarrier); its owner's side (mode buttons,
+// timers, the pad's lifecycle) is PadOwner (padowner.h).
 
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/timefields.h"
+#include "platform/timepadrow.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -45,7 +47,7 @@ inline constexpr PadCarrier kPellidra{"Form3", "タイムパッド", "Form1", "C
 inline constexpr PadCarrier kQuillane{"Form22", "タイムパッド", "Form20", "Command7", "Command8", true};
 }  // namespace carriers
 
-class TimePad : public QWidget {
+class TimePad : public QWidget, public platform::TimePadRow {
  public:
   // Builds the window, hidden and not yet loaded; PadOwner creates and loads it.
   explicit TimePad(const PadCarrier& carrier, QWidget* parent = nullptr);
@@ -60,21 +62,6 @@ class TimePad : public QWidget {
   void Command1_Click();
   void setCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
 
-  // ▲/▼: year ±1 (13, 14) and ±100 (15, 16); month, day, hour, minute ±1 (17 to 24). A step
-  // whose result, or any box its carry changes, would leave 16 bits is not made.
-  void Command13_Click();
-  void Command14_Click();
-  void Command15_Click();
-  void Command16_Click();
-  void Command17_Click();
-  void Command18_Click();
-  void Command19_Click();
-  void Command20_Click();
-  void Command21_Click();
-  void Command22_Click();
-  void Command23_Click();
-  void Command24_Click();
-
   // The change rules; they already run on every change of a box's text.
   void Text2_Change();
   void Text4_Change();
@@ -87,34 +74,13 @@ class TimePad : public QWidget {
   // read so.
   std::optional<platform::CivilTime> moment() const;
 
-  platform::TimeFields& fields() { return *fields_; }
-
   // The colour Form_Load gave the close button, where the carrier's load paints it.
   std::optional<QColor> closeButtonColour() const { return closeButtonColour_; }
 
-  QLineEdit* Text2 = nullptr;  // year
-  QLineEdit* Text4 = nullptr;  // month
-  QLineEdit* Text5 = nullptr;  // day
-  QLineEdit* Text6 = nullptr;  // hour
-  QLineEdit* Text7 = nullptr;  // minute
   QPushButton* Command1 = nullptr;  // 閉じる
-  platform::SpinButton* Command13 = nullptr;
-  platform::SpinButton* Command14 = nullptr;
-  platform::SpinButton* Command15 = nullptr;
-  platform::SpinButton* Command16 = nullptr;
-  platform::SpinButton* Command17 = nullptr;
-  platform::SpinButton* Command18 = nullptr;
-  platform::SpinButton* Command19 = nullptr;
-  platform::SpinButton* Command20 = nullptr;
-  platform::SpinButton* Command21 = nullptr;
-  platform::SpinButton* Command22 = nullptr;
-  platform::SpinButton* Command23 = nullptr;
-  platform::SpinButton* Command24 = nullptr;
-  platform::Label* Label2 = nullptr;  // 西暦
 
  private:
   PadCarrier carrier_;
-  platform::TimeFields* fields_ = nullptr;
   std::function<void()> closeAction_;
   std::optional<QColor> closeButtonColour_;
 };

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/loadonuse.h"
 #include "platform/timefields.h"
+#include "platform/timepadrow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -20,7 +21,7 @@
 
 namespace moon {
 
-class Form3 : public QWidget {
+class Form3 : public QWidget, public platform::TimePadRow {
   Q_OBJECT
  public:
   // The pad, loaded (Form_Load run) and hidden when it was not loaded.
@@ -39,18 +40,6 @@ class Form3 : public QWidget {
   void Command1_Click();  // 閉じる
   void Command2_Click();  // 自動
   void Command3_Click();  // STOP
-  void Command13_Click();
-  void Command14_Click();
-  void Command15_Click();
-  void Command16_Click();
-  void Command17_Click();
-  void Command18_Click();
-  void Command19_Click();
-  void Command20_Click();
-  void Command21_Click();
-  void Command22_Click();
-  void Command23_Click();
-  void Command24_Click();
 
   // The fields as a moment, second 0: the year's text as a number, the others as 16-bit whole
   // numbers; empty when one does not read so.
@@ -60,26 +49,6 @@ class Form3 : public QWidget {
   // Writes a stepped date (and its hour when `withHour`) into the fields, the year first.
   void writeDate(const PadStep& step, bool withHour);
 
-  platform::TimeFields* fields = nullptr;
-
-  platform::Label* Label2 = nullptr;  // 西暦
-  QLineEdit* Text2 = nullptr;         // year
-  QLineEdit* Text4 = nullptr;         // month
-  QLineEdit* Text5 = nullptr;         // day
-  QLineEdit* Text6 = nullptr;         // hour
-  QLineEdit* Text7 = nullptr;         // minute
-  platform::SpinButton* Command13 = nullptr;  // year + 1
-  platform::SpinButton* Command14 = nullptr;  // year - 1
-  platform::SpinButton* Command15 = nullptr;  // year + 100
-  platform::SpinButton* Command16 = nullptr;  // year - 100
-  platform::SpinButton* Command17 = nullptr;  // month + 1
-  platform::SpinButton* Command18 = nullptr;
-  platform::SpinButton* Command19 = nullptr;  // day + 1
-  platform::SpinButton* Command20 = nullptr;
-  platform::SpinButton* Command21 = nullptr;  // hour + 1
-  platform::SpinButton* Command22 = nullptr;
-  platform::SpinButton* Command23 = nullptr;  // minute + 1
-  platform::SpinButton* Command24 = nullptr;
   QPushButton* Command1 = nullptr;  // 閉じる
   QPushButton* Command2 = nullptr;  // 自動
   QPushButton* Command3 = nullptr;  // STOP
@@ -96,7 +65,7 @@ class Form3 : public QWidget {
   Form3();
   void build();
   // A ▲/▼ button: the field stepped (its rule carries), then the moon window redraws the date.
-  void stepAndRedraw(platform::TimeField field, int n);
+  void stepField(platform::TimeField field, int n) override;
 };
 
 }  // namespace moon

@@ -4,6 +4,8 @@
 // from the place list or typed, saved into the shared settings by "設定完了". It is loaded,
 // hidden, the first time anything asks for it, and unloaded when it saves or is closed.
 
+#include "platform/loadonuse.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,8 @@ class Form100 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  using Loaded = platform::LoadOnUse<Form100>;
+  friend Loaded;
   Form100();
   void build();
 };

@@ -6,8 +6,8 @@
 // double hours away, and the sedation and tonification points of the method of the twelve
 // meridians by the well, spring, stream, river and sea points (十二経病井栄兪經合補虚瀉実法).
 //
-// The rows are keyed by the two clock hours of each double hour (23 and 0 for 子). A
-// lookup takes the hour as a number: only the whole numbers 0 to 23 name a row.
+// Each row names the two clock hours of its double hour (23 and 0 for 子). A lookup takes
+// the hour as a number: only the whole numbers 0 to 23 name a row.
 
 #include <array>
 #include <optional>
