@@ -267,7 +267,7 @@ void Form105::buildDiagram() {
 }
 
 void Form105::Form_Load() {
-  platform::SetBackColor(Command3, charts::ChosenModeColour());
+  platform::SetBackColor(Command3, platform::kChosenModeColour);
   Timer1.setInterval(1000);
   Timer1.setEnabled(true);
 }

@@ -47,7 +47,7 @@ TEST_F(Form2Test, OpensInRealTimeWithItsFirstBoxes) {
   EXPECT_EQ(w.windowTitle(), "fennowick");
   EXPECT_TRUE(w.Timer1.running());
   EXPECT_FALSE(w.Timer2.running());
-  EXPECT_EQ(platform::BackColor(w.Command7), charts::ChosenModeColour());
+  EXPECT_EQ(platform::BackColor(w.Command7), platform::kChosenModeColour);
   EXPECT_EQ(platform::BackColor(w.Command8), platform::VbColor(platform::kButtonFace));
   EXPECT_EQ(boxes(w), (Shown{"12", "30"}));
   EXPECT_EQ(w.stripTop(), 0);
@@ -84,8 +84,8 @@ TEST_F(Form2Test, TimeLapseFollowsTheBoxes) {
   EXPECT_EQ(w.Timer1.interval(), 0);
   EXPECT_TRUE(w.Timer2.running());
   EXPECT_EQ(w.Timer2.interval(), 1000);
-  EXPECT_EQ(platform::BackColor(w.Command8), charts::ChosenModeColour());
-  EXPECT_EQ(platform::BackColor(w.Command7), charts::NotChosenModeColour());
+  EXPECT_EQ(platform::BackColor(w.Command8), platform::kChosenModeColour);
+  EXPECT_EQ(platform::BackColor(w.Command7), platform::kNotChosenModeColour);
   w.Timer2_Timer();
   expectStripsAt(w, StripTopForDay(364));
 

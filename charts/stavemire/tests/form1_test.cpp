@@ -38,7 +38,7 @@ TEST_F(Form1Test, OpensCompleteWithTheStoredMethodsFirstRunDefault) {
   EXPECT_EQ(w.windowTitle(), "sorvandi概況");
   EXPECT_TRUE(w.Timer1.running());
   EXPECT_FALSE(w.Timer2.running());
-  EXPECT_EQ(platform::BackColor(w.Command7), charts::ChosenModeColour());
+  EXPECT_EQ(platform::BackColor(w.Command7), platform::kChosenModeColour);
   EXPECT_EQ(boxes(w), (Shown{"6", "21"}));
   // SEKKI never written reads as the day-based method: the day in the period, never the
   // year's name.
@@ -72,7 +72,7 @@ TEST_F(Form1Test, TimeLapseFollowsTheBoxesInTheClocksYear) {
   w.Command8->click();
   EXPECT_FALSE(w.Timer1.running());
   EXPECT_TRUE(w.Timer2.running());
-  EXPECT_EQ(platform::BackColor(w.Command8), charts::ChosenModeColour());
+  EXPECT_EQ(platform::BackColor(w.Command8), platform::kChosenModeColour);
   w.Text6->setText(QStringLiteral("11"));
   w.Text8->setText(QStringLiteral("7"));
   w.Timer2_Timer();

@@ -11,10 +11,6 @@ class QWidget;
 
 namespace charts {
 
-// The suite's mode colours, as the charts have named them.
-inline QColor ChosenModeColour() { return platform::kChosenModeColour; }
-inline QColor NotChosenModeColour() { return platform::kNotChosenModeColour; }
-
 // Paints the pair for the mode in force; an absent button is skipped.
 void PaintModeButtons(QWidget* realTimeButton, QWidget* timeLapseButton, bool timeLapse);
 
