@@ -31,11 +31,57 @@ QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDra
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { printedLayout_.setTextFormat(Qt::PlainText); }
 
-void PictureBox::drawPicture(const PictureDrawer& draw) { setPicture(ScreenPicture(this, size(), draw)); }
+void PictureBox::drawPicture(const PictureDrawer& draw) { drawPicture(size(), draw); }
+
+void PictureBox::drawPicture(const QSize& size, const PictureDrawer& draw) {
+  showDrawing([size, draw](qreal ratio) { return PictureAtRatio(ratio, size, draw); });
+}
+
+void PictureBox::drawRatioPicture(const RatioPictureDrawer& draw) {
+  showDrawing([draw](qreal ratio) { return QPixmap::fromImage(draw(ratio)); });
+}
+
+void PictureBox::showPictureOf(const PictureBox& source) {
+  if (!source.drawing_) {
+    setPicture(source.picture_);
+    return;
+  }
+  drawing_ = source.drawing_;
+  // The source's picture serves as it is while this box is on a screen of the same ratio.
+  picture_ = source.picture_;
+  drawnRatio_ = source.drawnRatio_;
+  followRatio();
+  update();
+}
 
 void PictureBox::setPicture(const QPixmap& picture) {
+  drawing_ = nullptr;
+  drawnRatio_ = 0;
   picture_ = picture;
   update();
+}
+
+void PictureBox::showDrawing(Drawing drawing) {
+  drawing_ = std::move(drawing);
+  drawnRatio_ = 0;
+  followRatio();
+  update();
+}
+
+bool PictureBox::followRatio() {
+  if (!drawing_) return false;
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == drawnRatio_) return false;
+  picture_ = drawing_(ratio);
+  drawnRatio_ = ratio;
+  return true;
+}
+
+// Every box of a window hears of the window's move to another screen, a hidden one too, so
+// that a box whose picture others copy has it ready for them.
+bool PictureBox::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && followRatio()) update();
+  return QWidget::event(event);
 }
 
 void PictureBox::setStretch(bool stretch) {
@@ -70,6 +116,7 @@ QSize PictureBox::textSizeTwips(const QString& text) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  followRatio();
   QPainter p(this);
   if (!picture_.isNull()) {
     if (stretch_)

@@ -21,16 +21,29 @@ void ChartSurface::setPicture(PictureSource source) {
   source_ = std::move(source);
   picture_ = QPixmap();
   pictureRatio_ = 0;
-  stretch_ = true;
+  followRatio();
   ++pictureChanges_;
   strokes_.clear();
   update();
 }
 
+bool ChartSurface::followRatio() {
+  if (!source_) return false;
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == pictureRatio_) return false;
+  picture_ = QPixmap::fromImage(source_(ratio));
+  pictureRatio_ = ratio;
+  return true;
+}
+
+bool ChartSurface::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && followRatio()) update();
+  return QWidget::event(event);
+}
+
 void ChartSurface::setPicture(const QPixmap& picture) {
   source_ = nullptr;
   picture_ = picture;
-  stretch_ = false;
   ++pictureChanges_;
   strokes_.clear();
   update();
@@ -62,18 +75,9 @@ void ChartSurface::drawHand(const ChartHand& hand, double longitude) {
 }
 
 void ChartSurface::paintEvent(QPaintEvent*) {
+  followRatio();
   QPainter painter(this);
-  if (source_) {
-    const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || pictureRatio_ != ratio) {
-      picture_ = QPixmap::fromImage(source_(ratio));
-      pictureRatio_ = ratio;
-    }
-  }
-  if (!picture_.isNull()) {
-    if (stretch_) painter.drawPixmap(rect(), picture_);
-    else painter.drawPixmap(0, 0, picture_);
-  }
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (const Stroke& s : strokes_) {
     QPen pen(s.colour, s.width);

@@ -30,6 +30,9 @@ namespace platform {
 // Draws a picture filling an image of the pixel size it is given (every picture of the
 // drawing kit takes its size so).
 using PictureDrawer = std::function<QImage(const QSize& pixels)>;
+// Draws a picture of its own size for a device pixel ratio: an image of that size × the
+// ratio, marked with the ratio (the drawing kit's pictures of a fixed size take it so).
+using RatioPictureDrawer = std::function<QImage(qreal ratio)>;
 
 // A picture that shows at `size` device-independent pixels, drawn for a screen of that
 // device pixel ratio: `size` × ratio pixels, marked with the ratio, so that it stays crisp
@@ -45,8 +48,14 @@ class PictureBox : public QWidget {
 
   // The picture shown, copied by value; a null pixmap clears it.
   void setPicture(const QPixmap& picture);
-  // Shows a picture drawn at the box's size for its screen (ScreenPicture).
+  // Shows a picture drawn for the box's screen, and draws it again whenever the box's device
+  // pixel ratio changes (its window moved to a screen of another ratio): at the box's size,
+  // at a size of its own, or a picture of a fixed size drawn for the ratio.
   void drawPicture(const PictureDrawer& draw);
+  void drawPicture(const QSize& size, const PictureDrawer& draw);
+  void drawRatioPicture(const RatioPictureDrawer& draw);
+  // Shows what another box shows; a drawn picture goes on being drawn for this box's screen.
+  void showPictureOf(const PictureBox& source);
   const QPixmap& picture() const { return picture_; }
   // Stretched pictures fill the box; others sit at its top left corner.
   void setStretch(bool stretch);
@@ -67,12 +76,21 @@ class PictureBox : public QWidget {
   void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& at);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  using Drawing = std::function<QPixmap(qreal ratio)>;
+  void showDrawing(Drawing drawing);
+  // Draws the kept drawing again when the box's ratio is not the one it was drawn for; true
+  // when it did.
+  bool followRatio();
+
   QPixmap picture_;
+  Drawing drawing_;
+  qreal drawnRatio_ = 0;
   QString printed_;
   QStaticText printedLayout_;
   QColor fore_{Qt::black};

@@ -5,8 +5,6 @@
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
 
-#include <QPixmap>
-
 namespace sarnovek {
 
 namespace {
@@ -40,16 +38,16 @@ Form1::Form1()
   AddLabel(QStringLiteral("Label5"), QStringLiteral("開穴"), 615, 7185, 705, 270);
   Text5 = AddField(QStringLiteral("Text5"), 1170, 7095, 3345, 375, 14.25, false, QStringLiteral("（支溝(納三焦)）"));
 
-  setBackgroundPicture(DialPicture());
+  setBackgroundPicture(DialPicture);
 }
 
-QImage Form1::DialPicture() const {
-  return pictures::HourDialPicture(pictures::HourDial::kStemMethod, devicePixelRatioF());
+QImage Form1::DialPicture(qreal devicePixelRatio) {
+  return pictures::HourDialPicture(pictures::HourDial::kStemMethod, devicePixelRatio);
 }
 
-QImage Form1::MeridianPicture(int place) const {
+QImage Form1::MeridianPicture(int place, qreal devicePixelRatio) {
   return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
-                                         devicePixelRatioF());
+                                         devicePixelRatio);
 }
 
 void Form1::ClockRowWritten(const pointframe::Tick& tick) {
@@ -70,7 +68,8 @@ void Form1::ApplyDisplay(const Display& d) {
   Text5->setText(Text(d.openPoint));
   Text6->setText(Text(d.pointPhase));
   Text18->setText(Text(d.duty));
-  if (d.figure) Picture1->setPicture(QPixmap::fromImage(MeridianPicture(*d.figure)));
+  if (const std::optional<int> place = d.figure)
+    Picture1->drawRatioPicture([place](qreal ratio) { return MeridianPicture(*place, ratio); });
 }
 
 }  // namespace sarnovek

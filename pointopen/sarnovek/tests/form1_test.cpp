@@ -44,6 +44,17 @@ TEST_F(SarnovekTest, UntilTheFirstTickOnlyTheDialShows) {
   EXPECT_EQ(w.control("Text5")->geometry(), platform::TwipsRect(1170, 7095, 3345, 375));
 }
 
+// Dragged onto a high-dpi screen, the window draws its dial and the meridian's figure again
+// for that screen.
+TEST_F(SarnovekTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  w.show();
+  w.Timer1_Timer();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w.backgroundPicture(), w.DialPicture(testsupport::kSharpRatio));
+  EXPECT_EQ(PictureShown(w, "Picture1"), w.MeridianPicture(1, testsupport::kSharpRatio));
+}
+
 // Noon of 1 January 2024: the names, the large intestine's figure and the hand straight up.
 TEST_F(SarnovekTest, RealTimeTickFillsTheBoxesFigureAndHand) {
   w.Timer1_Timer();

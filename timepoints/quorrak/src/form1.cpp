@@ -218,8 +218,8 @@ void Form1::buildTable() {
   for (int v = 0; v < timepoints::kEightVesselCount; ++v) {
     PictureBox* source = platform::MakePictureBox(this, QStringLiteral("Picture%1").arg(13 + v), 105 + 900 * (v % 8),
                                                   7785 + 15 * (v % 3), 825, 300, Qt::white);
-    const auto name = timepoints::VesselName(static_cast<timepoints::EightVessel>(v));
-    source->setPicture(QPixmap::fromImage(pictures::VesselNamePicture(text(name), devicePixelRatioF())));
+    const QString name = text(timepoints::VesselName(static_cast<timepoints::EightVessel>(v)));
+    source->drawRatioPicture([name](qreal ratio) { return pictures::VesselNamePicture(name, ratio); });
     vesselPictures[static_cast<std::size_t>(v)] = source;
   }
 }
@@ -252,7 +252,8 @@ void Form1::ApplyPointTable(const timepoints::PointTableView& view) {
   }
 
   const auto showVessel = [this](PictureBox* box, const std::optional<timepoints::EightVessel>& vessel) {
-    box->setPicture(vessel ? vesselPictures[static_cast<std::size_t>(*vessel)]->picture() : QPixmap());
+    if (vessel) box->showPictureOf(*vesselPictures[static_cast<std::size_t>(*vessel)]);
+    else box->setPicture(QPixmap());
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];

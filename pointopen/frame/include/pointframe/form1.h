@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace pointframe {
@@ -71,9 +72,14 @@ class Form1 : public QWidget {
   // entered moment until the next real-time tick, 1000 ms later.
   void PadClosed();
 
-  // The window's picture, drawn unscaled at the top left of the client area, under the
-  // controls and the run-time drawing. It stays until replaced.
-  void setBackgroundPicture(const QImage& picture);
+  // Draws the window's picture for a device pixel ratio: an image of its own size × the
+  // ratio, marked with the ratio.
+  using PictureSource = std::function<QImage(qreal devicePixelRatio)>;
+  // The window's picture, drawn for its screen at the top left of the client area, under
+  // the controls and the run-time drawing, and drawn again whenever the window's device
+  // pixel ratio changes (a move to a screen of another ratio). It stays until replaced.
+  void setBackgroundPicture(PictureSource source);
+  // The picture as last drawn.
   const QImage& backgroundPicture() const { return background_; }
   // Run-time drawing on the window, over the picture and under the controls.
   void drawLine(const QLineF& twips, const QColor& colour, double widthPixels);
@@ -112,13 +118,19 @@ class Form1 : public QWidget {
   // The program's display step, the end of every tick.
   virtual void DisplayStep(const Tick& tick) = 0;
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void build(const FrameSetup& setup);
   void stopTimers();
+  // Draws the picture again when the window's ratio is not the one it was drawn for; true
+  // when it did.
+  bool followRatio();
 
+  PictureSource backgroundSource_;
+  qreal backgroundRatio_ = 0;
   QImage background_;
   std::vector<DrawnLine> lines_;
 };
