@@ -285,13 +285,16 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   return t;
 }
 
-namespace {
-// The font's size stepped down from `font` until the text fits the box's room.
-QFont fittedFont(const QLineEdit* box, QFont font, const QString& text) {
-  const int room = box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
+QFont FittedFont(QFont font, const QString& text, int room) {
   while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
     font.setPointSizeF(font.pointSizeF() - 0.25);
   return font;
+}
+
+namespace {
+// The font's size stepped down from `font` until the text fits the box's room.
+QFont fittedFont(const QLineEdit* box, const QFont& font, const QString& text) {
+  return FittedFont(font, text, box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4));
 }
 }  // namespace
 

@@ -172,6 +172,10 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, i
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            const QColor& back);
 
+// The font's size stepped down until the text is no wider than the room, in pixels (6 pt at
+// least): for a caption that the IPA faces make wider than the place it was laid out for.
+QFont FittedFont(QFont font, const QString& text, int room);
+
 // The IPA faces are wider than the faces the windows were laid out for: a text box whose
 // widest expected text would not fit gets a smaller size of its font.
 void FitTextBoxFont(QLineEdit* box, const QString& widest);

@@ -44,6 +44,20 @@ TEST_F(SarnovekTest, UntilTheFirstTickOnlyTheDialShows) {
   EXPECT_EQ(w.control("Text5")->geometry(), platform::TwipsRect(1170, 7095, 3345, 375));
 }
 
+// Every caption that stands left of its box ends before the box, which would hide what runs
+// under it (五兪・納穴 is laid out reaching under Text6).
+TEST_F(SarnovekTest, CaptionsEndBeforeTheirBoxes) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Label1", "Text1"}, {"Label2(0)", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text18"},
+      {"Label7", "Text4"}, {"Label8", "Text6"},    {"Label5", "Text5"},
+  };
+  for (const auto& [caption, box] : rows) {
+    const auto* label = qobject_cast<QLabel*>(w.control(caption));
+    ASSERT_NE(label, nullptr) << caption;
+    EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), w.control(box)->x()) << caption;
+  }
+}
+
 // Dragged onto a high-dpi screen, the window draws its dial and the meridian's figure again
 // for that screen.
 TEST_F(SarnovekTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {

@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QPointer>
 
 namespace quorrak {
@@ -188,9 +187,7 @@ void Form1::buildTable() {
   };
   // The clock hours run from the branch label to the meridian; the IPA face is wider than
   // the one they were laid out for, so the widest, "11-13", gets the size that fits.
-  QFont hoursFont = pgothic(9);
-  while (hoursFont.pointSizeF() > 6 && QFontMetrics(hoursFont).horizontalAdvance(QStringLiteral("11-13")) > platform::Twips(480))
-    hoursFont.setPointSizeF(hoursFont.pointSizeF() - 0.25);
+  const QFont hoursFont = platform::FittedFont(pgothic(9), QStringLiteral("11-13"), platform::Twips(480));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RowLayout& l = kRows[i];
     Row& r = rows[i];
