@@ -42,43 +42,26 @@ void PictureBox::drawRatioPicture(const RatioPictureDrawer& draw) {
 }
 
 void PictureBox::showPictureOf(const PictureBox& source) {
-  if (!source.drawing_) {
-    setPicture(source.picture_);
-    return;
-  }
-  drawing_ = source.drawing_;
   // The source's picture serves as it is while this box is on a screen of the same ratio.
+  drawing_ = source.drawing_;
   picture_ = source.picture_;
-  drawnRatio_ = source.drawnRatio_;
   followRatio();
   update();
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {
-  drawing_ = nullptr;
-  drawnRatio_ = 0;
+  drawing_.clear();
   picture_ = picture;
   update();
 }
 
-void PictureBox::showDrawing(Drawing drawing) {
-  drawing_ = std::move(drawing);
-  drawnRatio_ = 0;
+void PictureBox::showDrawing(RatioDrawing<QPixmap>::Draw draw) {
+  drawing_.set(std::move(draw));
   followRatio();
   update();
 }
 
-bool PictureBox::followRatio() {
-  if (!drawing_) return false;
-  const qreal ratio = devicePixelRatioF();
-  if (ratio == drawnRatio_) return false;
-  picture_ = drawing_(ratio);
-  drawnRatio_ = ratio;
-  return true;
-}
-
-// Every box of a window hears of the window's move to another screen, a hidden one too, so
-// that a box whose picture others copy has it ready for them.
+// A hidden box follows too, so that a box whose picture others copy has it ready for them.
 bool PictureBox::event(QEvent* event) {
   if (event->type() == QEvent::ScreenChangeInternal && followRatio()) update();
   return QWidget::event(event);

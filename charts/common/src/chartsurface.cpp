@@ -18,22 +18,11 @@ constexpr double kTwipsPerPixel = 15.0;
 ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent) {}
 
 void ChartSurface::setPicture(PictureSource source) {
-  source_ = std::move(source);
-  picture_ = QPixmap();
-  pictureRatio_ = 0;
+  drawing_.set([source = std::move(source)](qreal ratio) { return QPixmap::fromImage(source(ratio)); });
   followRatio();
   ++pictureChanges_;
   strokes_.clear();
   update();
-}
-
-bool ChartSurface::followRatio() {
-  if (!source_) return false;
-  const qreal ratio = devicePixelRatioF();
-  if (ratio == pictureRatio_) return false;
-  picture_ = QPixmap::fromImage(source_(ratio));
-  pictureRatio_ = ratio;
-  return true;
 }
 
 bool ChartSurface::event(QEvent* event) {
@@ -42,7 +31,7 @@ bool ChartSurface::event(QEvent* event) {
 }
 
 void ChartSurface::setPicture(const QPixmap& picture) {
-  source_ = nullptr;
+  drawing_.clear();
   picture_ = picture;
   ++pictureChanges_;
   strokes_.clear();

@@ -41,6 +41,34 @@ QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& dra
 // The same for the screen the widget is shown on (its devicePixelRatioF).
 QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw);
 
+// A picture kept as its drawing: drawn for a device pixel ratio, and drawn again when asked
+// for a ratio it was not last drawn for (its window moved to a screen of another ratio).
+// Every widget of a window hears of such a move by a QEvent::ScreenChangeInternal, a
+// hidden one too; a widget that holds a drawing follows it there and in its paint event.
+template <class Picture>
+class RatioDrawing {
+ public:
+  using Draw = std::function<Picture(qreal ratio)>;
+
+  explicit operator bool() const { return static_cast<bool>(draw_); }
+  void set(Draw draw) {
+    draw_ = std::move(draw);
+    ratio_ = 0;
+  }
+  void clear() { set(nullptr); }
+  // Draws the picture again unless it was last drawn for this ratio; true when it did.
+  bool follow(qreal ratio, Picture& picture) {
+    if (!draw_ || ratio == ratio_) return false;
+    picture = draw_(ratio);
+    ratio_ = ratio;
+    return true;
+  }
+
+ private:
+  Draw draw_;
+  qreal ratio_ = 0;
+};
+
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -82,15 +110,13 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  using Drawing = std::function<QPixmap(qreal ratio)>;
-  void showDrawing(Drawing drawing);
-  // Draws the kept drawing again when the box's ratio is not the one it was drawn for; true
+  void showDrawing(RatioDrawing<QPixmap>::Draw draw);
+  // Draws the kept drawing again for the box's ratio when it was drawn for another; true
   // when it did.
-  bool followRatio();
+  bool followRatio() { return drawing_.follow(devicePixelRatioF(), picture_); }
 
   QPixmap picture_;
-  Drawing drawing_;
-  qreal drawnRatio_ = 0;
+  RatioDrawing<QPixmap> drawing_;
   QString printed_;
   QStaticText printedLayout_;
   QColor fore_{Qt::black};

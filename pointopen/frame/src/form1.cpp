@@ -156,19 +156,9 @@ void Form1::Command5_Click() {
 }
 
 void Form1::setBackgroundPicture(PictureSource source) {
-  backgroundSource_ = std::move(source);
-  backgroundRatio_ = 0;
+  backgroundDrawing_.set(std::move(source));
   followRatio();
   update();
-}
-
-bool Form1::followRatio() {
-  if (!backgroundSource_) return false;
-  const qreal ratio = devicePixelRatioF();
-  if (ratio == backgroundRatio_) return false;
-  background_ = backgroundSource_(ratio);
-  backgroundRatio_ = ratio;
-  return true;
 }
 
 bool Form1::event(QEvent* event) {

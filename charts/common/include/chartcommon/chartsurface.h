@@ -8,6 +8,7 @@
 // what is there, so a hand drawn by the pad's last tick stays beside the clock's until then.
 
 #include "chartcommon/charttick.h"
+#include "platform/controls.h"
 
 #include <QColor>
 #include <QImage>
@@ -57,13 +58,10 @@ class ChartSurface : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Draws the source again when the surface's ratio is not the one it was drawn for; true
-  // when it did.
-  bool followRatio();
+  bool followRatio() { return drawing_.follow(devicePixelRatioF(), picture_); }
 
-  PictureSource source_;
+  platform::RatioDrawing<QPixmap> drawing_;
   QPixmap picture_;
-  qreal pictureRatio_ = 0;
   std::vector<Stroke> strokes_;
   int pictureChanges_ = 0;
 };

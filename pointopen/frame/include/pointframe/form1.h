@@ -22,7 +22,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace pointframe {
@@ -74,7 +73,7 @@ class Form1 : public QWidget {
 
   // Draws the window's picture for a device pixel ratio: an image of its own size × the
   // ratio, marked with the ratio.
-  using PictureSource = std::function<QImage(qreal devicePixelRatio)>;
+  using PictureSource = platform::RatioDrawing<QImage>::Draw;
   // The window's picture, drawn for its screen at the top left of the client area, under
   // the controls and the run-time drawing, and drawn again whenever the window's device
   // pixel ratio changes (a move to a screen of another ratio). It stays until replaced.
@@ -125,12 +124,9 @@ class Form1 : public QWidget {
  private:
   void build(const FrameSetup& setup);
   void stopTimers();
-  // Draws the picture again when the window's ratio is not the one it was drawn for; true
-  // when it did.
-  bool followRatio();
+  bool followRatio() { return backgroundDrawing_.follow(devicePixelRatioF(), background_); }
 
-  PictureSource backgroundSource_;
-  qreal backgroundRatio_ = 0;
+  platform::RatioDrawing<QImage> backgroundDrawing_;
   QImage background_;
   std::vector<DrawnLine> lines_;
 };
