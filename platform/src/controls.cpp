@@ -31,11 +31,40 @@ QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDra
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { printedLayout_.setTextFormat(Qt::PlainText); }
 
-void PictureBox::drawPicture(const PictureDrawer& draw) { setPicture(ScreenPicture(this, size(), draw)); }
+void PictureBox::drawPicture(const PictureDrawer& draw) { drawPicture(size(), draw); }
+
+void PictureBox::drawPicture(const QSize& size, const PictureDrawer& draw) {
+  showDrawing([size, draw](qreal ratio) { return PictureAtRatio(ratio, size, draw); });
+}
+
+void PictureBox::drawRatioPicture(const RatioPictureDrawer& draw) {
+  showDrawing([draw](qreal ratio) { return QPixmap::fromImage(draw(ratio)); });
+}
+
+void PictureBox::showPictureOf(const PictureBox& source) {
+  // The source's picture serves as it is while this box is on a screen of the same ratio.
+  drawing_ = source.drawing_;
+  picture_ = source.picture_;
+  followRatio();
+  update();
+}
 
 void PictureBox::setPicture(const QPixmap& picture) {
+  drawing_.clear();
   picture_ = picture;
   update();
+}
+
+void PictureBox::showDrawing(RatioDrawing<QPixmap>::Draw draw) {
+  drawing_.set(std::move(draw));
+  followRatio();
+  update();
+}
+
+// A hidden box follows too, so that a box whose picture others copy has it ready for them.
+bool PictureBox::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && followRatio()) update();
+  return QWidget::event(event);
 }
 
 void PictureBox::setStretch(bool stretch) {
@@ -70,6 +99,7 @@ QSize PictureBox::textSizeTwips(const QString& text) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  followRatio();
   QPainter p(this);
   if (!picture_.isNull()) {
     if (stretch_)
@@ -238,13 +268,16 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   return t;
 }
 
-namespace {
-// The font's size stepped down from `font` until the text fits the box's room.
-QFont fittedFont(const QLineEdit* box, QFont font, const QString& text) {
-  const int room = box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
+QFont FittedFont(QFont font, const QString& text, int room) {
   while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
     font.setPointSizeF(font.pointSizeF() - 0.25);
   return font;
+}
+
+namespace {
+// The font's size stepped down from `font` until the text fits the box's room.
+QFont fittedFont(const QLineEdit* box, const QFont& font, const QString& text) {
+  return FittedFont(font, text, box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4));
 }
 }  // namespace
 

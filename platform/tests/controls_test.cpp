@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/look.h"
+#include "testsupport/testsupport.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -67,6 +68,66 @@ TEST(Pictures, APictureBoxShowsASharpPictureAtItsOwnSize) {
   const QImage shown = box.grab().toImage();
   EXPECT_EQ(shown.pixelColor(10, 15), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(30, 15), QColor(Qt::white));
+}
+
+// Every way a box is given a drawn picture keeps the drawing, so that a window dragged onto a
+// screen of another ratio shows its pictures drawn for that screen; a picture given as it is
+// (a loaded file) stays as it is, and a copy of a drawn picture follows like its source.
+TEST(Pictures, DrawnPicturesFollowTheirWindowToAScreenOfAnotherRatio) {
+  QWidget window;
+  window.resize(200, 100);
+  int drawings = 0;
+  const auto white = [&drawings](const QSize& pixels) {
+    ++drawings;
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+  };
+  const auto box = [&window](const char* name) {
+    PictureBox* b = MakePictureBox(&window, QString::fromLatin1(name), 0, 0, 600, 450, Qt::black);
+    return b;
+  };
+  PictureBox* atBoxSize = box("atBoxSize");
+  atBoxSize->drawPicture(white);
+  PictureBox* ownSize = box("ownSize");
+  ownSize->drawPicture(QSize(30, 20), white);
+  PictureBox* forRatio = box("forRatio");
+  forRatio->drawRatioPicture([&white](qreal ratio) {
+    QImage image = white((QSizeF(16, 8) * ratio).toSize());
+    image.setDevicePixelRatio(ratio);
+    return image;
+  });
+  PictureBox* hiddenSource = box("hiddenSource");
+  hiddenSource->drawPicture(white);
+  hiddenSource->hide();
+  PictureBox* copy = box("copy");
+  copy->showPictureOf(*hiddenSource);
+  PictureBox* loaded = box("loaded");
+  loaded->setPicture(QPixmap::fromImage(white(QSize(10, 10))));
+  window.show();
+  ASSERT_EQ(testsupport::PicturesNotAtRatio(&window, 1), QStringList());
+
+  testsupport::MoveToSharpScreen(&window);
+  ASSERT_EQ(window.devicePixelRatioF(), testsupport::kSharpRatio);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&window, 2), QStringList{"loaded"});
+  EXPECT_EQ(atBoxSize->picture().size(), QSize(80, 60));
+  EXPECT_EQ(ownSize->picture().size(), QSize(60, 40));
+  EXPECT_EQ(forRatio->picture().size(), QSize(32, 16));
+  EXPECT_EQ(copy->picture().size(), QSize(80, 60));
+  EXPECT_EQ(loaded->picture().size(), QSize(10, 10));
+  const int drawn = drawings;
+  window.grab();
+  EXPECT_EQ(drawings, drawn) << "a repaint on the same screen draws nothing again";
+
+  testsupport::MoveToPlainScreen(&window);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&window, 1), QStringList());
+  EXPECT_EQ(atBoxSize->picture().size(), QSize(40, 30));
+
+  loaded->showPictureOf(*ownSize);
+  ownSize->setPicture(QPixmap());
+  testsupport::MoveToSharpScreen(&window);
+  EXPECT_EQ(loaded->picture().size(), QSize(60, 40)) << "a copy keeps its drawing after its source changed";
+  EXPECT_TRUE(ownSize->picture().isNull()) << "a picture given as it is ends the drawing";
 }
 
 }  // namespace

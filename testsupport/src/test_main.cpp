@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,10 @@ RecordingDesktop& testWideDesktop() {
 }  // namespace testsupport
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Two screens, the second of a high device pixel ratio (testsupport.h).
+  QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/screens-XXXXXX.json"));
+  if (!screens.open() || screens.write(testsupport::ScreensConfiguration()) < 0 || !screens.flush()) return 2;
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
   qunsetenv("VORNLEAF_WINDOW_STATE");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

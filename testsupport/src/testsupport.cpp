@@ -1,11 +1,14 @@
 #include "testsupport/testsupport.h"
 
+#include "platform/controls.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -113,6 +116,34 @@ int TextRoom(const QLineEdit* box) {
   option.features = QStyleOptionFrame::None;
   const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
   return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
+}
+
+QByteArray ScreensConfiguration() {
+  // The first screen is the platform's own default, so that windows open as they always did.
+  return QByteArrayLiteral(R"({"screens": [
+    {"name": "plain", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "sharp", "x": 100000, "y": 0, "width": 1600, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+  ]})");
+}
+
+namespace {
+void MoveToScreen(QWidget* window, const QString& name) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->name() == name) window->setScreen(screen);
+  QCoreApplication::processEvents();
+}
+}  // namespace
+
+void MoveToSharpScreen(QWidget* window) { MoveToScreen(window, QStringLiteral("sharp")); }
+void MoveToPlainScreen(QWidget* window) { MoveToScreen(window, QStringLiteral("plain")); }
+
+QStringList PicturesNotAtRatio(const QWidget* window, double ratio) {
+  QStringList names;
+  for (const platform::PictureBox* box : window->findChildren<platform::PictureBox*>()) {
+    const QPixmap& picture = box->picture();
+    if (!picture.isNull() && picture.devicePixelRatio() != ratio) names << box->objectName();
+  }
+  return names;
 }
 
 void ProcessEvents(int milliseconds) {

@@ -18,19 +18,21 @@ constexpr double kTwipsPerPixel = 15.0;
 ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent) {}
 
 void ChartSurface::setPicture(PictureSource source) {
-  source_ = std::move(source);
-  picture_ = QPixmap();
-  pictureRatio_ = 0;
-  stretch_ = true;
+  drawing_.set([source = std::move(source)](qreal ratio) { return QPixmap::fromImage(source(ratio)); });
+  followRatio();
   ++pictureChanges_;
   strokes_.clear();
   update();
 }
 
+bool ChartSurface::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && followRatio()) update();
+  return QWidget::event(event);
+}
+
 void ChartSurface::setPicture(const QPixmap& picture) {
-  source_ = nullptr;
+  drawing_.clear();
   picture_ = picture;
-  stretch_ = false;
   ++pictureChanges_;
   strokes_.clear();
   update();
@@ -62,18 +64,9 @@ void ChartSurface::drawHand(const ChartHand& hand, double longitude) {
 }
 
 void ChartSurface::paintEvent(QPaintEvent*) {
+  followRatio();
   QPainter painter(this);
-  if (source_) {
-    const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || pictureRatio_ != ratio) {
-      picture_ = QPixmap::fromImage(source_(ratio));
-      pictureRatio_ = ratio;
-    }
-  }
-  if (!picture_.isNull()) {
-    if (stretch_) painter.drawPixmap(rect(), picture_);
-    else painter.drawPixmap(0, 0, picture_);
-  }
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (const Stroke& s : strokes_) {
     QPen pen(s.colour, s.width);

@@ -35,9 +35,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 void Form1::drawPicture() {
   const qreal dpr = devicePixelRatioF();
   if (!picture_.isNull() && picture_.devicePixelRatio() == dpr) return;
-  const QSize pixels(qRound(pictures::kWindPalaceSize.width() * dpr), qRound(pictures::kWindPalaceSize.height() * dpr));
-  picture_ = QPixmap::fromImage(pictures::WindPalacePicture(pixels));
-  picture_.setDevicePixelRatio(dpr);
+  picture_ = platform::PictureAtRatio(dpr, pictures::kWindPalaceSize, pictures::WindPalacePicture);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

@@ -49,6 +49,15 @@ TEST_F(LoftmireTest, WindowShowsThePictureUnderItsCloseLabel) {
     EXPECT_EQ(shown.pixel(at), stored.pixel(at)) << at.x() << "," << at.y();
 }
 
+// Dragged onto a high-dpi screen, the window paints its picture drawn with that screen's pixels.
+TEST_F(LoftmireTest, ThePictureIsDrawnForTheScreenTheWindowIsOn) {
+  loftmire::Form1& w = open();
+  testsupport::MoveToSharpScreen(&w);
+  w.grab();
+  EXPECT_EQ(w.picture().size(), pictures::kWindPalaceSize * 2);
+  EXPECT_EQ(w.picture().deviceIndependentSize().toSize(), pictures::kWindPalaceSize);
+}
+
 TEST_F(LoftmireTest, ClickOnTheLabelOrAnywhereOnTheWindowEndsTheProgram) {
   struct Case {
     const char* where;

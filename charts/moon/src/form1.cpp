@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -147,9 +146,11 @@ void Form1::Form_Paint() {
 
 void Form1::DrawMoonPhase(const Moment& m) {
   isokaku = NextPhaseAngle(isokaku, PhaseDifference(MomentCenturies(m)));
-  const QImage image =
-      pictures::MoonPhaseImage(Picture1->size(), Picture1->devicePixelRatioF(), isokaku, OutlineWanted());
-  Picture1->setPicture(QPixmap::fromImage(image));
+  const QSize size = Picture1->size();
+  const double angle = isokaku;
+  const bool outline = OutlineWanted();
+  Picture1->drawRatioPicture(
+      [size, angle, outline](qreal ratio) { return pictures::MoonPhaseImage(size, ratio, angle, outline); });
 }
 
 void Form1::readout(const Moment& m, const QString& yearText, ReadoutSource source) {

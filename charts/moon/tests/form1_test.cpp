@@ -104,6 +104,23 @@ TEST_F(Form1Test, TheWholeMinuteRestartsTheDrawingOfThePresentMoment) {
   EXPECT_TRUE(w.Timer1.running());
 }
 
+// Dragged onto a high-dpi screen, the window draws the moon of its last drawing again with
+// that screen's pixels, and again for the plain screen on its way back.
+TEST_F(Form1Test, TheMoonIsDrawnForTheScreenTheWindowIsOn) {
+  moon::Form1& w = open({2024, 1, 20, 21, 0, 0, 0});
+  w.show();
+  w.Timer1_Timer();
+  const double angle = w.isokaku;
+  for (const double ratio : {testsupport::kSharpRatio, 1.0}) {
+    if (ratio == 1) testsupport::MoveToPlainScreen(&w);
+    else testsupport::MoveToSharpScreen(&w);
+    EXPECT_EQ(w.Picture1->picture().size(), w.Picture1->size() * ratio) << ratio;
+    EXPECT_EQ(drawingAt(w, 0.9, 0), kYellow) << ratio;
+    EXPECT_EQ(drawingAt(w, -0.9, 0), QColor(Qt::black)) << ratio;
+    EXPECT_EQ(w.isokaku, angle) << "drawing again moves the moon on no further";
+  }
+}
+
 TEST_F(Form1Test, OutlineFollowsTheStoredOptionAtEveryDrawing) {
   moon::Form1& w = open({2024, 1, 20, 21, 0, 0, 0});
   const auto greyOnLeftLimb = [&w] {

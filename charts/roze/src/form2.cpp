@@ -174,9 +174,8 @@ void Form2::Form_Load() {
   load(Image3, "0気候推移.bmp");
   load(Image6, "0２４節気.BMP");
   // The legend and the date scale are the program's own, drawn for the screen's pixels.
-  const qreal ratio = devicePixelRatioF();
-  Image4->setPicture(QPixmap::fromImage(pictures::PhenologyLegendPicture(ratio)));
-  Image5->setPicture(QPixmap::fromImage(pictures::DateScalePicture(ratio)));
+  Image4->drawRatioPicture(pictures::PhenologyLegendPicture);
+  Image5->drawRatioPicture(pictures::DateScalePicture);
   Image1->move(Image1->x(), 0);
   platform::SetBackColor(Command7, platform::kChosenModeColour);
 }

@@ -60,6 +60,16 @@ TEST_F(Form2Test, OpensInRealTimeWithItsFirstBoxes) {
   EXPECT_FALSE(w.Image1->picture().isNull());
 }
 
+// Dragged onto a high-dpi screen, the window draws its legend and date scale again for that
+// screen; the strips are picture files and keep their pixels.
+TEST_F(Form2Test, ItsOwnPicturesAreDrawnForTheScreenTheWindowIsOn) {
+  Form2& w = Form2::Open();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio),
+            (QStringList{"Image1", "Image2", "Image3", "Image6"}));
+  EXPECT_EQ(w.Image5->picture().size(), pictures::kDateScaleSize * 2);
+}
+
 TEST_F(Form2Test, ClockTickWritesTheBoxesAndPlacesTheStripsByTheClocksDay) {
   struct Case {
     platform::CivilTime now;

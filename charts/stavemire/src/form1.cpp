@@ -147,7 +147,7 @@ void Form1::Form_Load() {
       QPixmap::fromImage(pictures::LoadPictureFile(platform::ProgramFolder(), QStringLiteral("0stavemire.bmp")));
   Image1->setPicture(table);
   if (!table.isNull()) Image1->resize(table.deviceIndependentSize().toSize());
-  Image3->setPicture(QPixmap::fromImage(pictures::OverviewHeadingPicture(devicePixelRatioF())));
+  Image3->drawRatioPicture(pictures::OverviewHeadingPicture);
   platform::SetBackColor(Command7, platform::kChosenModeColour);
   // The term boxes stay empty until a term method fills them: a year, a month or a day
   // number would read there as a term or a count.

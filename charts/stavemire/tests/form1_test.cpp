@@ -49,6 +49,15 @@ TEST_F(Form1Test, OpensCompleteWithTheStoredMethodsFirstRunDefault) {
   EXPECT_EQ(w.Image1->size(), pictures::kWeatherOverviewSize) << "drawn in place: the folder has no file";
 }
 
+// Dragged onto a high-dpi screen, the window draws its heading again for that screen; the
+// table is a picture file and keeps its pixels.
+TEST_F(Form1Test, TheHeadingIsDrawnForTheScreenTheWindowIsOn) {
+  Form1& w = Form1::Open();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList{"Image1"});
+  EXPECT_EQ(w.Image3->picture().size(), w.Image3->picture().deviceIndependentSize().toSize() * 2);
+}
+
 TEST_F(Form1Test, AMethodOtherThanOneOrTwoLeavesTheTermBoxesAsTheyAre) {
   st::Write(QStringLiteral("SEKKI"), QStringLiteral("3"));
   Form1& w = Form1::Open();

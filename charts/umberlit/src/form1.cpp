@@ -3,8 +3,6 @@
 #include "pictures/mansions.h"
 #include "platform/look.h"
 
-#include <QPixmap>
-
 namespace umberlit {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -17,12 +15,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   Image1 = platform::MakePictureBox(this, QStringLiteral("Image1"), -135, -360, 6195, 6150, Qt::black);
   Image1->setBorder(false);
-  const qreal dpr = devicePixelRatioF();
-  const QSize pixels(qRound(pictures::kMansionChartSize.width() * dpr),
-                     qRound(pictures::kMansionChartSize.height() * dpr));
-  QPixmap picture = QPixmap::fromImage(pictures::MansionChartPicture(pixels));
-  picture.setDevicePixelRatio(dpr);
-  Image1->setPicture(picture);
+  Image1->drawPicture(pictures::kMansionChartSize, pictures::MansionChartPicture);
 
   Label1 = platform::MakeLabel(this, QStringLiteral("Label1"), QString(), 5085, 405, 735, 300,
                                platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), Qt::black);

@@ -47,6 +47,15 @@ TEST_F(UmberlitTest, PictureSitsAboveTheWindowAndTheLabelCoversItsCloseButton) {
   EXPECT_EQ(shown.pixel(0, 0), pictures::MansionChartPicture(pictures::kMansionChartSize).pixel(9, 24));
 }
 
+// Dragged onto a high-dpi screen, the window shows its picture drawn with that screen's pixels.
+TEST_F(UmberlitTest, ThePictureIsDrawnForTheScreenTheWindowIsOn) {
+  umberlit::Form1& w = open();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w.Image1->picture().size(), pictures::kMansionChartSize * 2);
+  EXPECT_EQ(w.Image1->picture().deviceIndependentSize().toSize(), pictures::kMansionChartSize);
+}
+
 TEST_F(UmberlitTest, OnlyTheLabelOverTheCloseButtonEndsTheProgram) {
   umberlit::Form1& w = open();
   // The drawn mode buttons, the ring and the window's edge do nothing.

@@ -1,21 +1,25 @@
 #include "grellion2/blinkpair.h"
 
-#include <utility>
-
 namespace grellion2 {
 
-BlinkPair::BlinkPair(platform::Timer& first, platform::Timer& second, platform::PictureBox* marker, QPixmap alert,
-                     QPixmap resting)
-    : first_(first), second_(second), marker_(marker), alert_(std::move(alert)), resting_(std::move(resting)) {}
+BlinkPair::BlinkPair(platform::Timer& first, platform::Timer& second, platform::PictureBox* marker,
+                     const platform::PictureBox* alert, const platform::PictureBox* resting)
+    : first_(first), second_(second), marker_(marker), alert_(alert), resting_(resting) {}
+
+namespace {
+void Show(platform::PictureBox* marker, const platform::PictureBox* source) {
+  if (marker && source) marker->showPictureOf(*source);
+}
+}  // namespace
 
 void BlinkPair::firstElapsed() {
-  if (marker_) marker_->setPicture(alert_);
+  Show(marker_, alert_);
   first_.setEnabled(false);
   second_.setEnabled(true);
 }
 
 void BlinkPair::secondElapsed() {
-  if (marker_) marker_->setPicture(resting_);
+  Show(marker_, resting_);
   second_.setEnabled(false);
   first_.setEnabled(true);
 }
@@ -29,12 +33,12 @@ void BlinkPair::start() {
 void BlinkPair::stop() {
   first_.setEnabled(false);
   second_.setEnabled(false);
-  if (marker_) marker_->setPicture(resting_);
+  Show(marker_, resting_);
 }
 
 void BlinkPair::restart() {
   second_.setEnabled(false);
-  if (marker_) marker_->setPicture(resting_);
+  Show(marker_, resting_);
   first_.setEnabled(true);
 }
 

@@ -35,14 +35,6 @@ constexpr int kFieldWidth = 8655;
 
 QFont pgothic(double points, bool bold = false) { return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold); }
 
-// A picture at the box's size, drawn for the screen's pixel density.
-QPixmap Crisp(const QWidget* box, QImage (*draw)(const QSize&)) {
-  const qreal dpr = box->devicePixelRatioF();
-  QPixmap pixmap = QPixmap::fromImage(draw(box->size() * dpr));
-  pixmap.setDevicePixelRatio(dpr);
-  return pixmap;
-}
-
 Label* rowLabel(QWidget* parent, const QString& name, const QString& caption, int top, const QColor& fore = Qt::black) {
   Label* l = platform::MakeLabel(parent, name, caption, kLabelLeft, top, kLabelWidth, 330, pgothic(11.25, true), kBack, fore);
   l->setTransparent(true);
@@ -134,10 +126,10 @@ void Form1::build() {
   buildPictures();
   buildTopBar();
   buildRows();
-  weatherPrompt = std::make_unique<BlinkPair>(Timer3, Timer5, Image6, Image15->picture(), Image17->picture());
-  newMoon = std::make_unique<BlinkPair>(Timer6, Timer7, Image8, Image18->picture(), Image17->picture());
-  voidWind = std::make_unique<BlinkPair>(Timer8, Timer9, Image7, Image18->picture(), Image17->picture());
-  timeliness = std::make_unique<BlinkPair>(Timer10, Timer11, Image9, Image18->picture(), Image17->picture());
+  weatherPrompt = std::make_unique<BlinkPair>(Timer3, Timer5, Image6, Image15, Image17);
+  newMoon = std::make_unique<BlinkPair>(Timer6, Timer7, Image8, Image18, Image17);
+  voidWind = std::make_unique<BlinkPair>(Timer8, Timer9, Image7, Image18, Image17);
+  timeliness = std::make_unique<BlinkPair>(Timer10, Timer11, Image9, Image18, Image17);
 }
 
 void Form1::buildPictures() {
@@ -155,14 +147,14 @@ void Form1::buildPictures() {
     *box = platform::MakePictureBox(this, QString::fromLatin1(source.first), left, 8700, trend ? 240 : kMarkerSize,
                                     trend ? 405 : kMarkerSize, kBack);
     (*box)->setBorder(false);
-    (*box)->setPicture(Crisp(*box, source.second));
+    (*box)->drawPicture(source.second);
     left += 450;
   }
   Text1 = platform::MakeTextBox(this, QStringLiteral("Text1"), left, 8700, 300, 255, pgothic(9));
 
   Image2 = platform::MakePictureBox(this, QStringLiteral("Image2"), 150, 105, 720, 720, kBack);
   Image2->setBorder(false);
-  Image2->setPicture(Crisp(Image2, TitlePicture));
+  Image2->drawPicture(TitlePicture);
 }
 
 void Form1::buildTopBar() {
@@ -284,7 +276,7 @@ void Form1::buildRows() {
   Text15 = multiLineField(this, QStringLiteral("Text15"), 7155, 1290, pgothic(12, true));
 
   for (PictureBox* resting : {Image5, Image7, Image8, Image9, Image10, Image11, Image12, Image13, Image14})
-    resting->setPicture(Image17->picture());
+    resting->showPictureOf(*Image17);
 }
 
 void Form1::connectHandlers() {

@@ -61,8 +61,8 @@ void Form1::applyTick(const TickReading& r) {
     if (r.message->red) platform::SetForeColor(Text6, platform::VbColor(0x0000C0));
   }
   if (r.moonCode) MoonCode = *r.moonCode;
-  if (r.trend == MoonTrend::Waxing) Image1->setPicture(Picture4->picture());
-  if (r.trend == MoonTrend::Waning) Image1->setPicture(Picture5->picture());
+  if (r.trend == MoonTrend::Waxing) Image1->showPictureOf(*Picture4);
+  if (r.trend == MoonTrend::Waning) Image1->showPictureOf(*Picture5);
   ShowClimateRecord(TermIndex, 1);
   ShowClimateRecord(TermIndex, 2);
 }

@@ -2,25 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace grellion2 {
 namespace {
 
-QPixmap Filled(Qt::GlobalColor colour) {
-  QPixmap pixmap(4, 4);
-  pixmap.fill(colour);
-  return pixmap;
-}
-
 class BlinkPairTest : public ::testing::Test {
  protected:
+  BlinkPairTest() {
+    for (auto [box, colour] : {std::pair{&alert_, Qt::red}, {&resting_, Qt::gray}}) {
+      QPixmap pixmap(4, 4);
+      pixmap.fill(colour);
+      box->setPicture(pixmap);
+    }
+  }
   QRgb shown() const { return marker_.picture().toImage().pixel(0, 0); }
 
-  QPixmap alert_ = Filled(Qt::red);
-  QPixmap resting_ = Filled(Qt::gray);
+  platform::PictureBox alert_;
+  platform::PictureBox resting_;
   platform::Timer first_{nullptr, 600, false};
   platform::Timer second_{nullptr, 600, false};
   platform::PictureBox marker_;
-  BlinkPair pair_{first_, second_, &marker_, alert_, resting_};
+  BlinkPair pair_{first_, second_, &marker_, &alert_, &resting_};
 };
 
 TEST_F(BlinkPairTest, TheTimersTakeTurns) {

@@ -250,6 +250,24 @@ TEST_F(MainWindowTest, TheNewMoonMessageMarkerAndThresholdsReadEveryTick) {
   EXPECT_EQ(foreColour(w.Text6), platform::VbColor(static_cast<std::int32_t>(0x80000012u)));
 }
 
+// Dragged onto a high-dpi screen, the window draws every picture again for that screen: the
+// title moon, the trend, the markers at rest and the one blinking, and their hidden sources;
+// a marker's next turn of its blink shows its source as drawn there.
+TEST_F(MainWindowTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  Form1& w = open({2024, 4, 9, 6, 0, 0});
+  w.show();
+  w.Timer1_Timer();
+  w.Timer6_Timer();
+  ASSERT_EQ(shown(w.Image8), shown(w.Image18)) << "the new-moon marker's alert";
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w.Image2->picture().size(), w.Image2->size() * 2);
+  EXPECT_EQ(w.Image8->picture().toImage(), w.Image18->picture().toImage());
+  w.Timer7_Timer();
+  EXPECT_EQ(w.Image8->picture().toImage(), w.Image17->picture().toImage()) << "at rest";
+  EXPECT_EQ(w.Image8->picture().devicePixelRatio(), testsupport::kSharpRatio);
+}
+
 TEST_F(MainWindowTest, AnUnreadableFileIsReportedOnceUntilTheNextAction) {
   ASSERT_TRUE(QDir(records::DataFolder()).mkpath(QStringLiteral("気候鑑別中長期影響.rnd")));
   Form1& w = open(kSpringEve);

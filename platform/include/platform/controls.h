@@ -30,6 +30,9 @@ namespace platform {
 // Draws a picture filling an image of the pixel size it is given (every picture of the
 // drawing kit takes its size so).
 using PictureDrawer = std::function<QImage(const QSize& pixels)>;
+// Draws a picture of its own size for a device pixel ratio: an image of that size × the
+// ratio, marked with the ratio (the drawing kit's pictures of a fixed size take it so).
+using RatioPictureDrawer = std::function<QImage(qreal ratio)>;
 
 // A picture that shows at `size` device-independent pixels, drawn for a screen of that
 // device pixel ratio: `size` × ratio pixels, marked with the ratio, so that it stays crisp
@@ -38,6 +41,34 @@ QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& dra
 // The same for the screen the widget is shown on (its devicePixelRatioF).
 QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw);
 
+// A picture kept as its drawing: drawn for a device pixel ratio, and drawn again when asked
+// for a ratio it was not last drawn for (its window moved to a screen of another ratio).
+// Every widget of a window hears of such a move by a QEvent::ScreenChangeInternal, a
+// hidden one too; a widget that holds a drawing follows it there and in its paint event.
+template <class Picture>
+class RatioDrawing {
+ public:
+  using Draw = std::function<Picture(qreal ratio)>;
+
+  explicit operator bool() const { return static_cast<bool>(draw_); }
+  void set(Draw draw) {
+    draw_ = std::move(draw);
+    ratio_ = 0;
+  }
+  void clear() { set(nullptr); }
+  // Draws the picture again unless it was last drawn for this ratio; true when it did.
+  bool follow(qreal ratio, Picture& picture) {
+    if (!draw_ || ratio == ratio_) return false;
+    picture = draw_(ratio);
+    ratio_ = ratio;
+    return true;
+  }
+
+ private:
+  Draw draw_;
+  qreal ratio_ = 0;
+};
+
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -45,8 +76,14 @@ class PictureBox : public QWidget {
 
   // The picture shown, copied by value; a null pixmap clears it.
   void setPicture(const QPixmap& picture);
-  // Shows a picture drawn at the box's size for its screen (ScreenPicture).
+  // Shows a picture drawn for the box's screen, and draws it again whenever the box's device
+  // pixel ratio changes (its window moved to a screen of another ratio): at the box's size,
+  // at a size of its own, or a picture of a fixed size drawn for the ratio.
   void drawPicture(const PictureDrawer& draw);
+  void drawPicture(const QSize& size, const PictureDrawer& draw);
+  void drawRatioPicture(const RatioPictureDrawer& draw);
+  // Shows what another box shows; a drawn picture goes on being drawn for this box's screen.
+  void showPictureOf(const PictureBox& source);
   const QPixmap& picture() const { return picture_; }
   // Stretched pictures fill the box; others sit at its top left corner.
   void setStretch(bool stretch);
@@ -67,12 +104,19 @@ class PictureBox : public QWidget {
   void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& at);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void showDrawing(RatioDrawing<QPixmap>::Draw draw);
+  // Draws the kept drawing again for the box's ratio when it was drawn for another; true
+  // when it did.
+  bool followRatio() { return drawing_.follow(devicePixelRatioF(), picture_); }
+
   QPixmap picture_;
+  RatioDrawing<QPixmap> drawing_;
   QString printed_;
   QStaticText printedLayout_;
   QColor fore_{Qt::black};
@@ -153,6 +197,10 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, i
                  int height, const QFont& captionFont, const QColor& captionColour, const QColor& back);
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            const QColor& back);
+
+// The font's size stepped down until the text is no wider than the room, in pixels (6 pt at
+// least): for a caption that the IPA faces make wider than the place it was laid out for.
+QFont FittedFont(QFont font, const QString& text, int room);
 
 // The IPA faces are wider than the faces the windows were laid out for: a text box whose
 // widest expected text would not fit gets a smaller size of its font.

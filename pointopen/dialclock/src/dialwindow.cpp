@@ -50,7 +50,12 @@ void DialWindow::build(const DialWindowSetup& setup) {
   Surface = new charts::ChartSurface(this);
   Surface->setObjectName(QStringLiteral("Picture"));
   platform::PlaceTwips(Surface, 0, 0, 9870, setup.clientHeight);
-  if (setup.ownDial) setDial(setup.ownDial(devicePixelRatioF()));
+  if (setup.ownDial) {
+    Surface->setPicture([this, draw = setup.ownDial](qreal ratio) {
+      dial_ = draw(ratio);
+      return dial_;
+    });
+  }
 
   Text1 = AddRowField(QStringLiteral("Text1"), 195, 0, 390, QStringLiteral("子"));
   AddUnit(1, QStringLiteral("時"), 600, 45);
@@ -110,12 +115,10 @@ QImage DialWindow::DialFile(const QString& name) {
   return pictures::LoadPictureFile(platform::ProgramFolder(), name);
 }
 
-void DialWindow::setDial(const QImage& dial) {
-  dial_ = dial;
-  Surface->setPicture(QPixmap::fromImage(dial));
+void DialWindow::loadDial(const char* name) {
+  dial_ = DialFile(QString::fromUtf8(name));
+  Surface->setPicture(QPixmap::fromImage(dial_));
 }
-
-void DialWindow::loadDial(const char* name) { setDial(DialFile(QString::fromUtf8(name))); }
 
 void DialWindow::Command3_Click() { loadDial(kDoubleHoursDial); }
 void DialWindow::Command4_Click() { loadDial(kMeridianFlowDial); }
@@ -149,7 +152,8 @@ void DialWindow::RunTick(const ClockTick& tick) {
   setWindowTitle(QString::fromStdString(tick.caption));
   if (tick.place) Text1->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].branch));
   Surface->drawLine(tick.hand, meridianflow::DoubleHourHandColour(), meridianflow::kDoubleHourHand.width);
-  if (tick.place) Picture1->setPicture(QPixmap::fromImage(FigurePicture(*tick.place)));
+  if (const std::optional<int> place = tick.place)
+    Picture1->drawRatioPicture([this, place](qreal ratio) { return FigurePicture(*place, ratio); });
   ShowTick(tick);
 }
 

@@ -5,8 +5,6 @@
 #include "pictures/vessels.h"
 #include "platform/look.h"
 
-#include <QPixmap>
-
 namespace eightmethod {
 
 namespace {
@@ -30,28 +28,30 @@ Form1::Form1(const EightMethodSetup& setup) : pointframe::Form1(setup.frame), pa
   Label5 = AddLabel(QStringLiteral("Label5"), QStringLiteral("開穴"), 1620, 7185, 705, 270);
   Text5 = AddField(QStringLiteral("Text5"), 2085, 7095, 1275, 375, 14.25, true, QStringLiteral("後谿"));
 
-  setBackgroundPicture(OctagonPicture(0));
+  setBackgroundPicture([this](qreal ratio) { return OctagonPicture(0, ratio); });
 }
 
-QImage Form1::OctagonPicture(int litPalace) const {
+QImage Form1::OctagonPicture(int litPalace, qreal devicePixelRatio) const {
   pictures::OctagonVessels names;
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = VesselText(pairing_[i]);
-  return pictures::EightPalaceOctagonPicture(names, litPalace, devicePixelRatioF());
+  return pictures::EightPalaceOctagonPicture(names, litPalace, devicePixelRatio);
 }
 
-QImage Form1::BodyPicture(timepoints::EightVessel vessel) const {
-  return pictures::VesselBodyPicture(VesselText(vessel), devicePixelRatioF());
+QImage Form1::BodyPicture(timepoints::EightVessel vessel, qreal devicePixelRatio) {
+  return pictures::VesselBodyPicture(VesselText(vessel), devicePixelRatio);
 }
 
-QImage Form1::TagPicture(timepoints::EightVessel vessel) const {
-  return pictures::VesselNamePicture(VesselText(vessel), pictures::kVesselTagSize, devicePixelRatioF());
+QImage Form1::TagPicture(timepoints::EightVessel vessel, qreal devicePixelRatio) {
+  return pictures::VesselNamePicture(VesselText(vessel), pictures::kVesselTagSize, devicePixelRatio);
 }
 
 void Form1::ShowOpening(const Opening& opening) {
   Text26->setText(Text(opening.palaceName));
-  setBackgroundPicture(OctagonPicture(opening.palace));
-  Picture1->setPicture(QPixmap::fromImage(BodyPicture(opening.vessel)));
-  vesselTag->setPicture(QPixmap::fromImage(TagPicture(opening.vessel)));
+  const int palace = opening.palace;
+  const timepoints::EightVessel vessel = opening.vessel;
+  setBackgroundPicture([this, palace](qreal ratio) { return OctagonPicture(palace, ratio); });
+  Picture1->drawRatioPicture([vessel](qreal ratio) { return BodyPicture(vessel, ratio); });
+  vesselTag->drawRatioPicture([vessel](qreal ratio) { return TagPicture(vessel, ratio); });
   Text5->setText(Text(opening.point));
 }
 

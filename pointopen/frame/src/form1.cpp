@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <utility>
+
 namespace pointframe {
 
 namespace {
@@ -153,9 +155,15 @@ void Form1::Command5_Click() {
   close();
 }
 
-void Form1::setBackgroundPicture(const QImage& picture) {
-  background_ = picture;
+void Form1::setBackgroundPicture(PictureSource source) {
+  backgroundDrawing_.set(std::move(source));
+  followRatio();
   update();
+}
+
+bool Form1::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && followRatio()) update();
+  return QWidget::event(event);
 }
 
 void Form1::drawLine(const QLineF& twips, const QColor& colour, double widthPixels) {
@@ -171,6 +179,7 @@ void Form1::eraseDrawing() {
 QWidget* Form1::control(const QString& name) const { return findChild<QWidget*>(name); }
 
 void Form1::paintEvent(QPaintEvent*) {
+  followRatio();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   if (!background_.isNull()) painter.drawImage(QPoint(0, 0), background_);

@@ -27,9 +27,9 @@ Form1::Form1() : dialclock::DialWindow(Setup()) {
   Text3 = AddField(QStringLiteral("Text3"), 3840, 6825, 1290, 270, 9.75, QStringLiteral("手厥陰心包経"));
 }
 
-QImage Form1::FigurePicture(int place) const {
+QImage Form1::FigurePicture(int place, qreal devicePixelRatio) const {
   return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
-                                         devicePixelRatioF());
+                                         devicePixelRatio);
 }
 
 void Form1::ShowTick(const dialclock::ClockTick& tick) {

@@ -112,6 +112,17 @@ TEST_F(PellidraTest, RealTimeTicks) {
   EXPECT_EQ(w->strokes().back().width, 3);
 }
 
+// Dragged onto a high-dpi screen, the window draws the meridian's figure again for that
+// screen (at noon the heart's); the dial is a picture file and keeps its pixels.
+TEST_F(PellidraTest, TheFigureIsDrawnForTheScreenTheWindowIsOn) {
+  w->show();
+  w->Timer1_Timer();
+  testsupport::MoveToSharpScreen(w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w->Picture1->picture().toImage(), w->FigurePicture(4, testsupport::kSharpRatio));
+  EXPECT_EQ(Fields()[2], QStringLiteral("手少陰心経"));
+}
+
 // 経  時 shows the pad and ticks on it; ﾘｱﾙﾀｲﾑ returns to the clock and leaves the pad open;
 // the pad's 閉じる closes it and returns to the clock.
 TEST_F(PellidraTest, ModesAndThePad) {

@@ -49,13 +49,13 @@ Form20::Form20() : dialclock::DialWindow(Setup()) {
 
 Form20::~Form20() = default;
 
-QImage Form20::OwnDial() const { return BranchDial(devicePixelRatioF()); }
+QImage Form20::OwnDial(qreal devicePixelRatio) { return BranchDial(devicePixelRatio); }
 
-QImage Form20::FigurePicture(int place) const {
+QImage Form20::FigurePicture(int place, qreal devicePixelRatio) const {
   const meridianflow::FlowRow& row = meridianflow::kFlow.at(static_cast<std::size_t>(place));
   return pictures::BranchMethodFigurePicture(QString::fromUtf8(row.meridian),
                                              {QString::fromUtf8(row.sedation), QString::fromUtf8(row.tonification)},
-                                             devicePixelRatioF());
+                                             devicePixelRatio);
 }
 
 void Form20::Command2_Click() { orrindel::OpenWebPageOf(orrindel::WebPage::Bookshop); }

@@ -88,6 +88,21 @@ TEST_F(QuillaneTest, RealTimeTick) {
   EXPECT_EQ(w->strokes().size(), 1u);
 }
 
+// Dragged onto a high-dpi screen, the window draws its own dial and the figure again for that
+// screen; a dial file a button loads keeps its pixels.
+TEST_F(QuillaneTest, ItsOwnPicturesAreDrawnForTheScreenTheWindowIsOn) {
+  w->show();
+  w->Timer1_Timer();
+  testsupport::MoveToSharpScreen(w);
+  const qreal sharp = testsupport::kSharpRatio;
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(w, sharp), QStringList());
+  EXPECT_EQ(w->Picture1->picture().toImage(), w->FigurePicture(5, sharp));
+  EXPECT_EQ(w->dialPicture(), w->OwnDial(sharp));
+  EXPECT_EQ(w->Surface->picture().devicePixelRatio(), sharp);
+  w->Command4_Click();
+  EXPECT_EQ(w->Surface->picture().devicePixelRatio(), 1) << "a picture file";
+}
+
 // The panel by the clock hour: 子 at 23 and 0, 未 at 13; an hour that names no double hour
 // leaves the panel as it was.
 TEST_F(QuillaneTest, BranchPanelAtItsHours) {

@@ -4,8 +4,7 @@
 #include "meridianflow/hand.h"
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
-
-#include <QPixmap>
+#include "platform/look.h"
 
 namespace sarnovek {
 
@@ -35,21 +34,24 @@ Form1::Form1()
   AddLabel(QStringLiteral("Label6"), QStringLiteral("値日"), 3300, 6210, 840, 270, kGothic, 14.25);
   AddLabel(QStringLiteral("Label7"), QStringLiteral("経絡"), 615, 6720, 840, 270);
   Text4 = AddField(QStringLiteral("Text4"), 1170, 6645, 1590, 345, 12, false, meridian);
-  AddLabel(QStringLiteral("Label8"), QStringLiteral("五兪・納穴"), 2835, 6705, 975, 270);
+  platform::Label* phaseCaption = AddLabel(QStringLiteral("Label8"), QStringLiteral("五兪・納穴"), 2835, 6705, 975, 270);
+  // The caption reaches under Text6, which would hide its last character: a size that ends
+  // before the box.
+  phaseCaption->setFont(platform::FittedFont(phaseCaption->font(), phaseCaption->text(), platform::Twips(3675 - 2835)));
   Text6 = AddField(QStringLiteral("Text6"), 3675, 6645, 825, 345, 11.25, false, QStringLiteral("兪土,原"));
   AddLabel(QStringLiteral("Label5"), QStringLiteral("開穴"), 615, 7185, 705, 270);
   Text5 = AddField(QStringLiteral("Text5"), 1170, 7095, 3345, 375, 14.25, false, QStringLiteral("（支溝(納三焦)）"));
 
-  setBackgroundPicture(DialPicture());
+  setBackgroundPicture(DialPicture);
 }
 
-QImage Form1::DialPicture() const {
-  return pictures::HourDialPicture(pictures::HourDial::kStemMethod, devicePixelRatioF());
+QImage Form1::DialPicture(qreal devicePixelRatio) {
+  return pictures::HourDialPicture(pictures::HourDial::kStemMethod, devicePixelRatio);
 }
 
-QImage Form1::MeridianPicture(int place) const {
+QImage Form1::MeridianPicture(int place, qreal devicePixelRatio) {
   return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
-                                         devicePixelRatioF());
+                                         devicePixelRatio);
 }
 
 void Form1::ClockRowWritten(const pointframe::Tick& tick) {
@@ -70,7 +72,8 @@ void Form1::ApplyDisplay(const Display& d) {
   Text5->setText(Text(d.openPoint));
   Text6->setText(Text(d.pointPhase));
   Text18->setText(Text(d.duty));
-  if (d.figure) Picture1->setPicture(QPixmap::fromImage(MeridianPicture(*d.figure)));
+  if (const std::optional<int> place = d.figure)
+    Picture1->drawRatioPicture([place](qreal ratio) { return MeridianPicture(*place, ratio); });
 }
 
 }  // namespace sarnovek

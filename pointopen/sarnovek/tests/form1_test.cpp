@@ -44,6 +44,31 @@ TEST_F(SarnovekTest, UntilTheFirstTickOnlyTheDialShows) {
   EXPECT_EQ(w.control("Text5")->geometry(), platform::TwipsRect(1170, 7095, 3345, 375));
 }
 
+// Every caption that stands left of its box ends before the box, which would hide what runs
+// under it (五兪・納穴 is laid out reaching under Text6).
+TEST_F(SarnovekTest, CaptionsEndBeforeTheirBoxes) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Label1", "Text1"}, {"Label2(0)", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text18"},
+      {"Label7", "Text4"}, {"Label8", "Text6"},    {"Label5", "Text5"},
+  };
+  for (const auto& [caption, box] : rows) {
+    const auto* label = qobject_cast<QLabel*>(w.control(caption));
+    ASSERT_NE(label, nullptr) << caption;
+    EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), w.control(box)->x()) << caption;
+  }
+}
+
+// Dragged onto a high-dpi screen, the window draws its dial and the meridian's figure again
+// for that screen.
+TEST_F(SarnovekTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  w.show();
+  w.Timer1_Timer();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w.backgroundPicture(), w.DialPicture(testsupport::kSharpRatio));
+  EXPECT_EQ(PictureShown(w, "Picture1"), w.MeridianPicture(1, testsupport::kSharpRatio));
+}
+
 // Noon of 1 January 2024: the names, the large intestine's figure and the hand straight up.
 TEST_F(SarnovekTest, RealTimeTickFillsTheBoxesFigureAndHand) {
   w.Timer1_Timer();

@@ -28,6 +28,19 @@ TEST_F(TasquinTest, UntilTheFirstTickTheOctagonIsUnlitAndFieldsEmpty) {
     EXPECT_EQ(w.control(absent), nullptr) << absent;
 }
 
+// Dragged onto a high-dpi screen, the window draws the lit octagon, the body and the
+// vessel's name again for that screen.
+TEST_F(TasquinTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  w.show();
+  w.Timer1_Timer();
+  testsupport::MoveToSharpScreen(&w);
+  const qreal sharp = testsupport::kSharpRatio;
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, sharp), QStringList());
+  EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(3, sharp));
+  EXPECT_EQ(PictureShown(w, "Picture1"), w.BodyPicture(EightVessel::YangWei, sharp));
+  EXPECT_EQ(PictureShown(w, "Picture19"), w.TagPicture(EightVessel::YangWei, sharp));
+}
+
 // The tick at noon of 1 January 2024 (庚午) lights 震三 and shows 陽維脈; the pad's 23:00
 // on 30 April is 1 May's 子 hour, 丙子, and lights 艮八.
 TEST_F(TasquinTest, TicksFillTheFieldsAndPictures) {

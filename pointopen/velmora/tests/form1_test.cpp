@@ -12,10 +12,10 @@ using timepoints::EightVessel;
 
 class VelmoraTest : public pointframe::testing::WindowTest {
  protected:
-  void ExpectOpening(int palace, EightVessel vessel, const std::string& what) {
-    EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(palace)) << what;
-    EXPECT_EQ(PictureShown(w, "Picture1"), w.BodyPicture(vessel)) << what;
-    EXPECT_EQ(PictureShown(w, "Picture20"), w.TagPicture(vessel)) << what;
+  void ExpectOpening(int palace, EightVessel vessel, const std::string& what, qreal ratio = 1) {
+    EXPECT_EQ(w.backgroundPicture(), w.OctagonPicture(palace, ratio)) << what;
+    EXPECT_EQ(PictureShown(w, "Picture1"), w.BodyPicture(vessel, ratio)) << what;
+    EXPECT_EQ(PictureShown(w, "Picture20"), w.TagPicture(vessel, ratio)) << what;
   }
 
   testsupport::FixedClock clock_{CivilTime{2024, 1, 1, 12, 0, 30, 0}};
@@ -80,6 +80,19 @@ TEST_F(VelmoraTest, KunAndTheCentreShareTheVesselNotThePalace) {
   ExpectOpening(5, EightVessel::YinQiao, "五寄坤位");
   EXPECT_NE(w.backgroundPicture(), kunBackground);
   EXPECT_EQ(FieldText(w, "Text5"), QStringLiteral("照海"));
+}
+
+// Dragged onto a high-dpi screen and back, the window draws the lit octagon, the body and the
+// vessel's name again for each screen.
+TEST_F(VelmoraTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  w.show();
+  w.Timer1_Timer();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  ExpectOpening(7, EightVessel::Du, "sharp", testsupport::kSharpRatio);
+  EXPECT_EQ(w.backgroundPicture().devicePixelRatio(), testsupport::kSharpRatio);
+  testsupport::MoveToPlainScreen(&w);
+  ExpectOpening(7, EightVessel::Du, "plain");
 }
 
 TEST_F(VelmoraTest, Snapshot) {

@@ -314,7 +314,6 @@ void 北斗日月五星表示::buildPlanetColumn() {
 }
 
 void 北斗日月五星表示::buildStoredMoons() {
-  const qreal dpr = devicePixelRatioF();
   int x = 120;
   for (int n = kFirstStoredMoon; n <= kLastStoredMoon; ++n) {
     const int width = n == 10 ? 195 : 150;
@@ -323,7 +322,7 @@ void 北斗日月五星表示::buildStoredMoons() {
     // The box shows its whole picture shrunk; the picture itself keeps its size for Picture8.
     box->setBorder(false);
     box->setStretch(true);
-    box->setPicture(QPixmap::fromImage(StoredMoonImage(n, dpr)));
+    box->drawRatioPicture([n](qreal ratio) { return StoredMoonImage(n, ratio); });
     stored_[static_cast<std::size_t>(n - kFirstStoredMoon)] = box;
     x += width;
   }

@@ -152,9 +152,9 @@ void 北斗日月五星表示::RunTick(const sky::SkyMoment& moment, int rereadS
 }
 
 void 北斗日月五星表示::showPicture(platform::PictureBox* box, std::vector<std::int64_t>& shownKey,
-                                  std::vector<std::int64_t> key, const auto& draw) {
+                                  std::vector<std::int64_t> key, const platform::RatioPictureDrawer& draw) {
   if (key == shownKey) return;
-  box->setPicture(QPixmap::fromImage(draw()));
+  box->drawRatioPicture(draw);
   shownKey = std::move(key);
 }
 
@@ -178,7 +178,7 @@ void 北斗日月五星表示::ShowTick(const sky::SkyTickView& v) {
     const QSize size = block.disc->size();
     const qreal dpr = block.disc->devicePixelRatioF();
     showPicture(block.disc, discKeys_[i], PlanetDiscKey(size, dpr, p.disc),
-                [&] { return PlanetDiscImage(size, dpr, p.disc); });
+                [size, disc = p.disc](qreal ratio) { return PlanetDiscImage(size, ratio, disc); });
   }
 
   Show(Text15, v.poleStarRa);
@@ -191,13 +191,15 @@ void 北斗日月五星表示::ShowTick(const sky::SkyTickView& v) {
     const QSize size = box->size();
     const qreal dpr = box->devicePixelRatioF();
     showPicture(box, *key, HalfSkyKey(size, dpr, v.background, *dots),
-                [&] { return HalfSkyImage(size, dpr, v.background, *dots); });
+                [size, background = v.background, dots = *dots](qreal ratio) {
+                  return HalfSkyImage(size, ratio, background, dots);
+                });
   }
 
   // A tick whose elongation matches no band keeps the picture shown.
   if (v.phasePicture && v.phasePicture != shownPhase_) {
     if (const platform::PictureBox* stored = StoredPicture(*v.phasePicture)) {
-      Picture8->setPicture(stored->picture());
+      Picture8->showPictureOf(*stored);
       shownPhase_ = v.phasePicture;
     }
   }

@@ -366,6 +366,19 @@ TEST_F(SkyWindowTest, TickWritesEveryField) {
   EXPECT_EQ(w.Picture8->picture().toImage(), w.StoredPicture(*v.phasePicture)->picture().toImage());
 }
 
+// Dragged onto a high-dpi screen, the window draws its pictures again for that screen before
+// any further tick: both half skies, the planets' discs, the stored moons and the one shown.
+TEST_F(SkyWindowTest, ThePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  北斗日月五星表示& w = open({2024, 6, 21, 9, 0, 0, 0});
+  w.show();
+  w.Timer1_Timer();
+  ASSERT_TRUE(w.shownPhasePicture());
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w.Picture1->picture().size(), w.Picture1->size() * 2);
+  EXPECT_EQ(w.Picture8->picture().toImage(), w.StoredPicture(*w.shownPhasePicture())->picture().toImage());
+}
+
 // A tick that changes nothing visible draws nothing again; one that moves the sky redraws.
 TEST_F(SkyWindowTest, RedrawsOnlyWhatChanged) {
   北斗日月五星表示& w = open({2024, 6, 21, 9, 0, 0, 0});

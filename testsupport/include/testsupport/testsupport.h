@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 
 #include <QPoint>
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,20 @@ std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button);
 // The width a text box gives its text as Qt lays it out: the style's contents rectangle
 // less the box's text margins and the two pixels Qt keeps clear on either side.
 int TextRoom(const QLineEdit* box);
+
+// Every test program runs on two screens of Qt's offscreen platform: the usual one, of device
+// pixel ratio 1, where windows open, and far to its right a sharp one of ratio kSharpRatio
+// that a window reaches only when a test moves it there, as a user drags a window onto a
+// high-dpi monitor.
+inline constexpr double kSharpRatio = 2;
+// The offscreen platform's description of those screens (a configuration file's text).
+QByteArray ScreensConfiguration();
+// Moves a window to the sharp screen or back to the plain one, and lets it hear of the move.
+void MoveToSharpScreen(QWidget* window);
+void MoveToPlainScreen(QWidget* window);
+// The picture boxes of a window, shown or hidden, whose picture is not drawn for that device
+// pixel ratio, by name in the order they were made; empty boxes do not count.
+QStringList PicturesNotAtRatio(const QWidget* window, double ratio);
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);

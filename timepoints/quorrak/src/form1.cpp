@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QPointer>
 
 namespace quorrak {
@@ -188,9 +187,7 @@ void Form1::buildTable() {
   };
   // The clock hours run from the branch label to the meridian; the IPA face is wider than
   // the one they were laid out for, so the widest, "11-13", gets the size that fits.
-  QFont hoursFont = pgothic(9);
-  while (hoursFont.pointSizeF() > 6 && QFontMetrics(hoursFont).horizontalAdvance(QStringLiteral("11-13")) > platform::Twips(480))
-    hoursFont.setPointSizeF(hoursFont.pointSizeF() - 0.25);
+  const QFont hoursFont = platform::FittedFont(pgothic(9), QStringLiteral("11-13"), platform::Twips(480));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RowLayout& l = kRows[i];
     Row& r = rows[i];
@@ -218,8 +215,8 @@ void Form1::buildTable() {
   for (int v = 0; v < timepoints::kEightVesselCount; ++v) {
     PictureBox* source = platform::MakePictureBox(this, QStringLiteral("Picture%1").arg(13 + v), 105 + 900 * (v % 8),
                                                   7785 + 15 * (v % 3), 825, 300, Qt::white);
-    const auto name = timepoints::VesselName(static_cast<timepoints::EightVessel>(v));
-    source->setPicture(QPixmap::fromImage(pictures::VesselNamePicture(text(name), devicePixelRatioF())));
+    const QString name = text(timepoints::VesselName(static_cast<timepoints::EightVessel>(v)));
+    source->drawRatioPicture([name](qreal ratio) { return pictures::VesselNamePicture(name, ratio); });
     vesselPictures[static_cast<std::size_t>(v)] = source;
   }
 }
@@ -252,7 +249,8 @@ void Form1::ApplyPointTable(const timepoints::PointTableView& view) {
   }
 
   const auto showVessel = [this](PictureBox* box, const std::optional<timepoints::EightVessel>& vessel) {
-    box->setPicture(vessel ? vesselPictures[static_cast<std::size_t>(*vessel)]->picture() : QPixmap());
+    if (vessel) box->showPictureOf(*vesselPictures[static_cast<std::size_t>(*vessel)]);
+    else box->setPicture(QPixmap());
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];

@@ -88,6 +88,19 @@ TEST_F(Form1Test, BeforeTheFirstTickOnlyTheDesignersTextsShow) {
   EXPECT_EQ(w.vesselPictures[0]->objectName(), QStringLiteral("Picture13"));
 }
 
+// Dragged onto a high-dpi screen, the window draws the vessels' name pictures again for that
+// screen, in the cells that show them as in their hidden sources, before any further tick.
+TEST_F(Form1Test, TheNamePicturesAreDrawnForTheScreenTheWindowIsOn) {
+  Form1& w = window();
+  w.show();
+  w.Timer1_Timer();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+  EXPECT_EQ(w.vesselPictures[0]->picture().size(), w.vesselPictures[0]->picture().deviceIndependentSize().toSize() * 2);
+  EXPECT_EQ(Vessel("Picture4"), EightVessel::YangQiao);
+  EXPECT_EQ(Vessel("Picture21"), EightVessel::Chong);
+}
+
 // The real-time tick at noon and at half past eleven on 1 January 2000: the header, the
 // marked row, and cells of several rows and of every column, by their controls' names.
 TEST_F(Form1Test, RealTimeTickFillsTheClocksTable) {

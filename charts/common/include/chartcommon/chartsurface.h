@@ -8,6 +8,7 @@
 // what is there, so a hand drawn by the pad's last tick stays beside the clock's until then.
 
 #include "chartcommon/charttick.h"
+#include "platform/controls.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,10 +30,13 @@ class ChartSurface : public QWidget {
   // A picture drawn for a device pixel ratio (an image of size x dpr with that ratio set),
   // drawn again whenever the surface's ratio changes, so it stays crisp on any screen.
   using PictureSource = std::function<QImage(qreal devicePixelRatio)>;
-  // The background picture, filling the surface; a new picture removes what ticks drew.
+  // The background picture, at the surface's top left in its own size; a new picture
+  // removes what ticks drew.
   void setPicture(PictureSource source);
-  // A loaded picture (a picture file), at the surface's top left in its own size.
+  // A loaded picture (a picture file), the same way.
   void setPicture(const QPixmap& picture);
+  // The background picture as last drawn.
+  const QPixmap& picture() const { return picture_; }
 
   struct Stroke {
     QLineF twips;
@@ -50,13 +54,14 @@ class ChartSurface : public QWidget {
   int pictureChanges() const { return pictureChanges_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  PictureSource source_;
+  bool followRatio() { return drawing_.follow(devicePixelRatioF(), picture_); }
+
+  platform::RatioDrawing<QPixmap> drawing_;
   QPixmap picture_;
-  qreal pictureRatio_ = 0;
-  bool stretch_ = false;
   std::vector<Stroke> strokes_;
   int pictureChanges_ = 0;
 };

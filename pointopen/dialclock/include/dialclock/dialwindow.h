@@ -48,7 +48,8 @@ struct DialWindowSetup {
   std::array<QPoint, 4> dialButtons{};
   int closeWidth = 765;                        // 閉じる, twips
   // The dial the window holds before any button: a file its load reads, or else a picture
-  // of its own that it holds from the start (quillane's stored dial).
+  // of its own that it holds from the start (quillane's stored dial), drawn for the
+  // window's screen.
   const char* startDialFile = nullptr;
   QImage (*ownDial)(qreal devicePixelRatio) = nullptr;
 };
@@ -82,13 +83,14 @@ class DialWindow : public QWidget {
   // The dial file of that name from the program folder, drawn in place when it is missing or
   // unreadable.
   static QImage DialFile(const QString& name);
-  // The dial shown, and what the ticks drew over it since (the hand, in twips).
+  // The dial shown, as last drawn, and what the ticks drew over it since (the hand, in twips).
   const QImage& dialPicture() const { return dial_; }
   const std::vector<charts::ChartSurface::Stroke>& strokes() const { return Surface->strokes(); }
   // The time pad while it exists, else nullptr.
   charts::TimePad* pad() const { return Pad->openPad(); }
-  // The figure this window shows for a place in the flow, drawn for its screen.
-  virtual QImage FigurePicture(int place) const = 0;
+  // The figure this window shows for a place in the flow, drawn for a screen of that device
+  // pixel ratio.
+  virtual QImage FigurePicture(int place, qreal devicePixelRatio = 1) const = 0;
 
   QLineEdit* Text1 = nullptr;  // branch of the double hour
   // The caption array Label2: (1) 時 after the branch; the programs put theirs in the others.
@@ -128,7 +130,6 @@ class DialWindow : public QWidget {
  private:
   void build(const DialWindowSetup& setup);
   void loadDial(const char* name);
-  void setDial(const QImage& dial);
   // The moment the pad names, or the last one it named while a box holds no whole number.
   std::optional<platform::CivilTime> padMoment();
 

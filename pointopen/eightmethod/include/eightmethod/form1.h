@@ -40,11 +40,11 @@ class Form1 : public pointframe::Form1 {
   // fields, Picture1 the vessel's body picture, the name picture and Text5 the open point.
   void ShowOpening(const Opening& opening);
 
-  // The pictures as this window shows them, drawn for its screen: the octagon with a
-  // palace lit (0: none), and a vessel's body picture and name picture.
-  QImage OctagonPicture(int litPalace) const;
-  QImage BodyPicture(timepoints::EightVessel vessel) const;
-  QImage TagPicture(timepoints::EightVessel vessel) const;
+  // The pictures as this window shows them, drawn for a screen of that device pixel ratio:
+  // the octagon with a palace lit (0: none), and a vessel's body picture and name picture.
+  QImage OctagonPicture(int litPalace, qreal devicePixelRatio = 1) const;
+  static QImage BodyPicture(timepoints::EightVessel vessel, qreal devicePixelRatio = 1);
+  static QImage TagPicture(timepoints::EightVessel vessel, qreal devicePixelRatio = 1);
 
   QLineEdit* Text26 = nullptr;           // palace
   QLineEdit* Text5 = nullptr;            // open point

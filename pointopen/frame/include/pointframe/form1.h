@@ -71,9 +71,14 @@ class Form1 : public QWidget {
   // entered moment until the next real-time tick, 1000 ms later.
   void PadClosed();
 
-  // The window's picture, drawn unscaled at the top left of the client area, under the
-  // controls and the run-time drawing. It stays until replaced.
-  void setBackgroundPicture(const QImage& picture);
+  // Draws the window's picture for a device pixel ratio: an image of its own size × the
+  // ratio, marked with the ratio.
+  using PictureSource = platform::RatioDrawing<QImage>::Draw;
+  // The window's picture, drawn for its screen at the top left of the client area, under
+  // the controls and the run-time drawing, and drawn again whenever the window's device
+  // pixel ratio changes (a move to a screen of another ratio). It stays until replaced.
+  void setBackgroundPicture(PictureSource source);
+  // The picture as last drawn.
   const QImage& backgroundPicture() const { return background_; }
   // Run-time drawing on the window, over the picture and under the controls.
   void drawLine(const QLineF& twips, const QColor& colour, double widthPixels);
@@ -112,13 +117,16 @@ class Form1 : public QWidget {
   // The program's display step, the end of every tick.
   virtual void DisplayStep(const Tick& tick) = 0;
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void build(const FrameSetup& setup);
   void stopTimers();
+  bool followRatio() { return backgroundDrawing_.follow(devicePixelRatioF(), background_); }
 
+  platform::RatioDrawing<QImage> backgroundDrawing_;
   QImage background_;
   std::vector<DrawnLine> lines_;
 };

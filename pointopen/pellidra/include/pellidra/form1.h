@@ -15,7 +15,7 @@ class Form1 : public dialclock::DialWindow {
  public:
   Form1();
 
-  QImage FigurePicture(int place) const override;
+  QImage FigurePicture(int place, qreal devicePixelRatio = 1) const override;
 
   QLineEdit* Text2 = nullptr;  // hundredth of the day
   QLineEdit* Text3 = nullptr;  // meridian

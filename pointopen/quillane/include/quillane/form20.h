@@ -25,9 +25,10 @@ class Form20 : public dialclock::DialWindow {
   // in the settings; a Japanese message when there is none).
   void Command2_Click();
 
-  QImage FigurePicture(int place) const override;
-  // The dial the window holds until a dial button loads another, drawn for its screen.
-  QImage OwnDial() const;
+  QImage FigurePicture(int place, qreal devicePixelRatio = 1) const override;
+  // The dial the window holds until a dial button loads another, drawn for a screen of that
+  // device pixel ratio.
+  static QImage OwnDial(qreal devicePixelRatio = 1);
 
   QLineEdit* Text9 = nullptr;          // hour
   QLineEdit* Text10 = nullptr;         // minute

@@ -21,10 +21,11 @@ class Form1 : public pointframe::Form1 {
   // Writes a display step into the controls.
   void ApplyDisplay(const Display& display);
 
-  // The pictures as this window shows them, drawn for its screen: the dial behind the
-  // fields, and the figure of the meridian at a place of the flow (Picture2 .. Picture13).
-  QImage DialPicture() const;
-  QImage MeridianPicture(int place) const;
+  // The pictures as this window shows them, drawn for a screen of that device pixel ratio:
+  // the dial behind the fields, and the figure of the meridian at a place of the flow
+  // (Picture2 .. Picture13).
+  static QImage DialPicture(qreal devicePixelRatio = 1);
+  static QImage MeridianPicture(int place, qreal devicePixelRatio = 1);
 
   QLineEdit* Text1 = nullptr;   // day stem-branch
   QLineEdit* Text2 = nullptr;   // day stem

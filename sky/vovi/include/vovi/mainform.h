@@ -237,8 +237,10 @@ class 北斗日月五星表示 : public QWidget {
   void buildStoredMoons();
   void connectHandlers();
   void paintModeButtons(int chosen);
-  void showPicture(platform::PictureBox* box, std::vector<std::int64_t>& shownKey, std::vector<std::int64_t> key,
-                   const auto& draw);
+  // Shows the drawing in the box unless the box shows that key's drawing already; the box
+  // draws it again for any screen the window moves to.
+  static void showPicture(platform::PictureBox* box, std::vector<std::int64_t>& shownKey,
+                          std::vector<std::int64_t> key, const platform::RatioPictureDrawer& draw);
 
   std::array<PlanetBlock, 5> planets_{};  // in sky::kPlanetOrder
   std::array<platform::PictureBox*, 30> stored_{};
