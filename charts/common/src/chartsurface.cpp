@@ -20,7 +20,6 @@ ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent) {}
 void ChartSurface::setPicture(PictureSource source) {
   drawing_.set([source = std::move(source)](qreal ratio) { return QPixmap::fromImage(source(ratio)); });
   followRatio();
-  ++pictureChanges_;
   strokes_.clear();
   update();
 }
@@ -33,7 +32,6 @@ bool ChartSurface::event(QEvent* event) {
 void ChartSurface::setPicture(const QPixmap& picture) {
   drawing_.clear();
   picture_ = picture;
-  ++pictureChanges_;
   strokes_.clear();
   update();
 }

@@ -24,22 +24,14 @@ QAbstractButton* PadOwner::timeLapseButton() const {
                                   : nullptr;
 }
 
-void PadOwner::paintModes(bool timeLapse) { PaintModeButtons(realTimeButton(), timeLapseButton(), timeLapse); }
-
-void PadOwner::RealTimeClick() {
-  realTimer_.setInterval(1000);
-  lapseTimer_.setInterval(0);
-  paintModes(false);
-}
+void PadOwner::RealTimeClick() { ChooseRealTime(realTimer_, lapseTimer_, realTimeButton(), timeLapseButton()); }
 
 void PadOwner::TimeLapseClick() {
-  paintModes(true);
   TimePad& p = pad();
   p.show();
   p.raise();
   p.activateWindow();
-  realTimer_.setInterval(0);
-  lapseTimer_.setInterval(1000);
+  ChooseTimeLapse(realTimer_, lapseTimer_, realTimeButton(), timeLapseButton());
 }
 
 void PadOwner::PadCloseClick() {

@@ -2,7 +2,7 @@
 
 #include "chartcommon/charttick.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
+#include "platform/loadonuse.h"
 #include "platform/look.h"
 
 namespace dremmock {
@@ -10,11 +10,6 @@ namespace dremmock {
 namespace {
 
 constexpr const char* kTitle = "dremmock　";
-
-Form10*& currentForm() {
-  static Form10* form = nullptr;
-  return form;
-}
 
 QFont gothic(double points, bool bold = false) { return platform::JapaneseFont(QStringLiteral("ＭＳ ゴシック"), points, bold); }
 QFont pgothic(double points) { return platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), points); }
@@ -29,7 +24,6 @@ platform::Label* label(QWidget* parent, const QString& name, const QString& capt
 }  // namespace
 
 Form10::Form10(QWidget* parent) : QWidget(parent) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form10"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -46,22 +40,11 @@ Form10::Form10(QWidget* parent) : QWidget(parent) {
   connect(Label10, &platform::Label::clicked, this, [this] { Label10_Click(); });
 }
 
-Form10::~Form10() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
+Form10::~Form10() { platform::LoadOnUse<Form10>::Forget(this); }
 
-Form10* Form10::current() { return currentForm(); }
+Form10* Form10::current() { return platform::LoadOnUse<Form10>::IfLoaded(); }
 
-Form10& Form10::Open() {
-  if (Form10* open = current()) {
-    open->show();
-    return *open;
-  }
-  auto* form = new Form10;
-  form->Form_Load();
-  platform::ShowStartWindow(form);
-  return *form;
-}
+Form10& Form10::Open() { return platform::LoadOnUse<Form10>::OpenStart(); }
 
 void Form10::build() {
   setWindowTitle(QString::fromUtf8(kTitle));

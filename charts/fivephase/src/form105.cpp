@@ -20,11 +20,6 @@ namespace {
 
 using platform::Label;
 
-Form105*& currentForm() {
-  static Form105* form = nullptr;
-  return form;
-}
-
 const QColor kBlack = Qt::black;
 const QColor kWhite = Qt::white;
 const QColor kCyan(0, 255, 255);
@@ -101,7 +96,6 @@ QImage downArrow(const QSize& size) { return pictures::TrendArrowPicture(picture
 }  // namespace
 
 Form105::Form105(const Edition& edition, QWidget* parent) : QWidget(parent), edition_(edition) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form105"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -122,17 +116,7 @@ Form105::Form105(const Edition& edition, QWidget* parent) : QWidget(parent), edi
   connect(Label10, &Label::clicked, this, [this] { Label10_Click(); });
 }
 
-Form105::~Form105() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
-
-Form105* Form105::current() { return currentForm(); }
-
 Form105& Form105::Open(const Edition& edition) {
-  if (Form105* open = current()) {
-    open->show();
-    return *open;
-  }
   auto* form = new Form105(edition);
   form->Form_Load();
   platform::ShowStartWindow(form);

@@ -3,7 +3,6 @@
 #include "engine/solarmonth.h"
 #include "engine/solarterms.h"
 #include "engine/termday.h"
-#include "engine/timebase.h"
 #include "platform/basic.h"
 
 namespace fivephase {
@@ -14,7 +13,7 @@ using charts::TickSource;
 
 TermView ExactTerm(double L) {
   return {engine::SolarTermName(L), engine::SolarTermDescription(L), platform::IntText(engine::TermDayExact(L)),
-          engine::SolarMonthName(L), platform::IntText(SolarMonthDayExact(L))};
+          engine::SolarMonthName(L), platform::IntText(engine::SolarMonthDayNumberExact(L))};
 }
 
 // The day-based method on L0 of the moment's civil date. The clock's tick counts the day with
@@ -36,14 +35,6 @@ TermView DayBasedTerm(TickSource source, const platform::CivilTime& t) {
 }
 
 }  // namespace
-
-int SolarMonthDayExact(double L) {
-  if (L >= 15) {
-    const double x = (L - 15) / 30;
-    return static_cast<int>(engine::Int(30 * (x - engine::Int(x)))) + 1;
-  }
-  return static_cast<int>(engine::Int(L + 15)) + 1;
-}
 
 FiveMovementsView ComputeFiveMovementsTick(const Edition& edition, TickSource source,
                                            const platform::CivilTime& moment, std::optional<double> termMethod) {

@@ -1,5 +1,6 @@
 #include "fivephase/tick.h"
 
+#include "engine/solarmonth.h"
 #include "engine/sun.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(FiveMovementsTick, SolarMonthDayByTheExactMethod) {
     double longitude;
     int day;
   } cases[] = {{14.7, 30}, {15.0, 1}, {0.5, 16}, {44.99, 30}, {45.0, 1}, {359.99, 15}, {284.5, 30}, {285.0, 1}};
-  for (const auto& c : cases) EXPECT_EQ(SolarMonthDayExact(c.longitude), c.day) << c.longitude;
+  for (const auto& c : cases) EXPECT_EQ(engine::SolarMonthDayNumberExact(c.longitude), c.day) << c.longitude;
 }
 
 TEST(FiveMovementsTick, TermBoxesByMethod) {

@@ -186,24 +186,18 @@ void Form1::Timer4_Timer() {
   if (const auto m = pad.moment()) readout(*m, pad.Text2->text(), ReadoutSource::kPad);
 }
 
-void Form1::Timer5_Timer() {
-  Form3& pad = Form3::Get();
-  const auto date = pad.date();
-  if (!date) return;
-  const auto next = NextDay(date->year, date->month, date->day);
-  if (!next) return;
-  pad.writeDate(*next, false);
-  DrawMoonPhase(Moment{static_cast<double>(next->year), static_cast<double>(next->month),
-                       static_cast<double>(next->day), 0, 0, 0});
-}
+void Form1::Timer5_Timer() { stepPad(false); }
+void Form1::Timer7_Timer() { stepPad(true); }
 
-void Form1::Timer7_Timer() {
+void Form1::stepPad(bool byHour) {
   Form3& pad = Form3::Get();
   const auto date = pad.date();
   if (!date) return;
-  const auto next = NextHour(date->year, date->month, date->day, date->hour);
+  // A day's step lands on 00:00 of the next day, an hour's on the next whole hour.
+  const auto next = byHour ? NextHour(date->year, date->month, date->day, date->hour)
+                           : NextDay(date->year, date->month, date->day);
   if (!next) return;
-  pad.writeDate(*next, true);
+  pad.writeDate(*next, byHour);
   DrawMoonPhase(Moment{static_cast<double>(next->year), static_cast<double>(next->month),
                        static_cast<double>(next->day), static_cast<double>(next->hour), 0, 0});
 }

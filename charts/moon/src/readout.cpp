@@ -21,14 +21,15 @@ double NextPhaseAngle(double previous, double difference) {
 }
 
 ReadoutSettings ReadReadoutSettings() {
-  namespace st = platform::settings;
+  // Read once a second: the six keys through one opening of the store.
+  const platform::settings::Reader st;
   ReadoutSettings s;
-  s.place = st::Read(QStringLiteral("COMBO"));
-  s.latitude = st::ReadSingle(QStringLiteral("ido"));
-  s.longitude = st::ReadSingle(QStringLiteral("keido"));
-  s.red = st::ReadInt16(QStringLiteral("MOONR"));
-  s.yellow = st::ReadInt16(QStringLiteral("MOONY"));
-  s.green = st::ReadInt16(QStringLiteral("MOONG"));
+  s.place = st.read(QStringLiteral("COMBO"));
+  s.latitude = st.readSingle(QStringLiteral("ido"));
+  s.longitude = st.readSingle(QStringLiteral("keido"));
+  s.red = st.readInt16(QStringLiteral("MOONR"));
+  s.yellow = st.readInt16(QStringLiteral("MOONY"));
+  s.green = st.readInt16(QStringLiteral("MOONG"));
   return s;
 }
 

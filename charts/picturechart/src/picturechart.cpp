@@ -12,7 +12,6 @@ namespace {
 
 QFont gothic(double points) { return platform::JapaneseFont(QStringLiteral("ＭＳ ゴシック"), points); }
 
-
 }  // namespace
 
 PictureChart::PictureChart(const PictureChartLayout& layout, QWidget* parent) : QWidget(parent), layout_(layout) {

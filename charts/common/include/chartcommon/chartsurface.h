@@ -50,9 +50,6 @@ class ChartSurface : public QWidget {
   void drawHand(const ChartHand& hand, double longitude);
   const std::vector<Stroke>& strokes() const { return strokes_; }
 
-  // How many times a picture has been set (tests).
-  int pictureChanges() const { return pictureChanges_; }
-
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -63,7 +60,6 @@ class ChartSurface : public QWidget {
   platform::RatioDrawing<QPixmap> drawing_;
   QPixmap picture_;
   std::vector<Stroke> strokes_;
-  int pictureChanges_ = 0;
 };
 
 // Where a chart window shows its tick; absent boxes are not written.

@@ -71,8 +71,6 @@ class PadOwner : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void paintModes(bool timeLapse);
-
   QWidget* owner_;
   PadCarrier carrier_;
   platform::Timer& realTimer_;

@@ -38,8 +38,8 @@ struct PadCarrier {
 
 namespace carriers {
 inline constexpr PadCarrier kDremmock{"Form11", "タイムパッド", "Form10", "Command1", "Command2"};
+// Both editions of the five-movements chart, halvostrand and mirrowen.
 inline constexpr PadCarrier kHalvostrand{"Form3", "corvellineタイムパッド", "Form105", "Command3", "Command4"};
-inline constexpr PadCarrier kMirrowen = kHalvostrand;
 inline constexpr PadCarrier kWendrake{"Form3", "wendrakeタイムパッド", "Form1", "Command1", nullptr, false, true};
 inline constexpr PadCarrier kPlinthor{"Form3", "plinthorタイムパッド", "Form1", "Command1", "Command2", false, true};
 inline constexpr PadCarrier kBrenthaw{"Form3", "二十四節気タイムパッド", "Form1", "Command1", "Command2", false, true};

@@ -24,10 +24,8 @@ namespace fivephase {
 class Form105 : public QWidget {
  public:
   explicit Form105(const Edition& edition, QWidget* parent = nullptr);
-  ~Form105() override;
 
-  // The window while it exists, else nullptr; Open creates and loads it and shows it.
-  static Form105* current();
+  // The program's window: created, loaded and shown the way its starter asked.
   static Form105& Open(const Edition& edition);
 
   const Edition& edition() const { return edition_; }

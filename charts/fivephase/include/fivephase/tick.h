@@ -39,10 +39,6 @@ struct FiveMovementsView {
   YearValues year;
 };
 
-// The day within the solar month by the exact method: the whole degrees since the month
-// began at 15 + 30k, plus one (1 to 30).
-int SolarMonthDayExact(double longitude);
-
 FiveMovementsView ComputeFiveMovementsTick(const Edition& edition, charts::TickSource source,
                                            const platform::CivilTime& moment, std::optional<double> termMethod);
 

@@ -84,6 +84,8 @@ class Form1 : public QWidget {
  private:
   void build();
   void readout(const Moment& m, const QString& yearText, ReadoutSource source);
+  // Steps the pad one day (Timer5) or one hour (Timer7), writes it and draws it.
+  void stepPad(bool byHour);
   void fitWidthToHeight();
 
   bool fitting_ = false;

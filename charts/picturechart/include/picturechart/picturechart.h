@@ -41,8 +41,6 @@ class PictureChart : public QWidget {
  public:
   ~PictureChart() override;
 
-  const PictureChartLayout& layout() const { return layout_; }
-
   // Loads the start picture and paints リアルタイム chosen; 経時変化 keeps the standard
   // colour until a mode button paints it.
   void Form_Load();
