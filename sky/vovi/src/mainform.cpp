@@ -1,6 +1,5 @@
 #include "vovi/mainform.h"
 
-#include "platform/basic.h"
 #include "platform/look.h"
 #include "platform/settings.h"
 #include "vovi/drawing.h"
