@@ -71,12 +71,12 @@ PlanetPlace PlanetStep(Planet planet, const TickFrame& f, const SunPlace& sun, d
   p.B = info.latitude(T);
   p.r = info.radiusVector(T);
 
-  // Geocentric rectangular ecliptic coordinates, the sun at latitude 0.
+  // Geocentric rectangular ecliptic coordinates; the sun, at latitude 0, adds nothing to z.
   const double R = sun.distance;
   const double ls = rad(sun.longitude);
-  const double x = R * std::cos(0.0) * std::cos(ls) + p.r * std::cos(rad(p.B)) * std::cos(rad(p.L));
-  const double y = R * std::cos(0.0) * std::sin(ls) + p.r * std::cos(rad(p.B)) * std::sin(rad(p.L));
-  const double z = R * std::sin(0.0) + p.r * std::sin(rad(p.B));
+  const double x = R * std::cos(ls) + p.r * std::cos(rad(p.B)) * std::cos(rad(p.L));
+  const double y = R * std::sin(ls) + p.r * std::cos(rad(p.B)) * std::sin(rad(p.L));
+  const double z = p.r * std::sin(rad(p.B));
   const double w = engine::QuadrantAtnDeg(y, x) / 360 + 1;
   p.lambda = 360 * (w - engine::Int(w));
   p.beta = engine::QuadrantAtnDeg(z, std::sqrt(x * x + y * y));

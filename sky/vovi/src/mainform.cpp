@@ -1,9 +1,9 @@
 #include "vovi/mainform.h"
 
-#include "platform/basic.h"
 #include "platform/look.h"
 #include "platform/settings.h"
 #include "vovi/drawing.h"
+#include "vovi/places.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -207,8 +207,7 @@ void 北斗日月五星表示::buildBottomRows() {
   Combo1->setFont(Gothic(9));
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  for (const char* name : {"大阪", "奈良", "東京", "北京", "太原（華北）", "那覇", "札幌"})
-    Combo1->addItem(QString::fromUtf8(name));
+  for (const SkyPlace& place : SkyPlaces()) Combo1->addItem(place.name);
   Combo1->setCurrentIndex(-1);
   Combo1->setEditText(QStringLiteral("地点を選択"));
   platform::PlaceTwips(Combo1, 2205, 7605, 1500, 330);

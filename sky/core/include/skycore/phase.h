@@ -6,13 +6,12 @@
 #include <array>
 #include <optional>
 
+#include "moonphase/phasebands.h"
+
 namespace sky {
 
-struct PhaseBand {
-  double from = 0;  // both ends belong to the band
-  double to = 0;
-  int picture = 0;
-};
+// A band holds both its ends, as the moon-phase calendar's bands do.
+using PhaseBand = moonphase::PhaseBand;
 
 // Tested in this order; 9 is the dark new moon, 10 to 23 wax, 24 is full, 25 to 38 wane.
 inline constexpr std::array<PhaseBand, 31> kSkyPhaseBands{{
