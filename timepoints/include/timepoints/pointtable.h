@@ -16,14 +16,14 @@
 
 namespace timepoints {
 
-// A civil date and clock time, whole numbers as the clock or the time pad give them.
+// A civil date and clock time to the minute, whole numbers as the clock or the time pad
+// give them.
 struct PointTableMoment {
   int year = 2000;
   int month = 1;
   int day = 1;
   int hour = 0;
   int minute = 0;
-  int second = 0;
 };
 
 inline constexpr int kDoubleHourCount = 12;

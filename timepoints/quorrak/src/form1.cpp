@@ -81,6 +81,11 @@ constexpr RowLayout kRows[timepoints::kDoubleHourCount] = {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The table for a moment of the clock or of the pad; it reads the moment to the minute.
+timepoints::PointTableView FillAt(const platform::CivilTime& t) {
+  return timepoints::PointTableFill({t.year, t.month, t.day, t.hour, t.minute});
+}
+
 }  // namespace
 
 Form1::Form1() : QWidget(nullptr) {
@@ -227,15 +232,9 @@ void Form1::Form_Load() {
   setWindowTitle(QStringLiteral("quorrak    "));
 }
 
-void Form1::Timer1_Timer() {
-  const platform::CivilTime now = platform::Clock::now();
-  ApplyPointTable(timepoints::PointTableFill({now.year, now.month, now.day, now.hour, now.minute, now.second}));
-}
+void Form1::Timer1_Timer() { ApplyPointTable(FillAt(platform::Clock::now())); }
 
-void Form1::Timer3_Timer() {
-  const platform::CivilTime pad = pointpad::Form3::Get().moment();
-  ApplyPointTable(timepoints::PointTableFill({pad.year, pad.month, pad.day, pad.hour, pad.minute, 0}));
-}
+void Form1::Timer3_Timer() { ApplyPointTable(FillAt(pointpad::Form3::Get().moment())); }
 
 void Form1::ApplyPointTable(const timepoints::PointTableView& view) {
   const std::array dateFields{Text85, Text86, Text87, Text88};

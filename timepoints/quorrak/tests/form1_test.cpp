@@ -206,7 +206,7 @@ TEST_F(Form1Test, ModeButtonsAndThePadsClose) {
 TEST_F(Form1Test, EnteredTimeFillsThePadsMoment) {
   Form1& w = window();
   w.Command2_Click();
-  const auto dayName = [](int y, int m, int d) { return QString::fromStdString(timepoints::PointTableFill({y, m, d, 12, 0, 0}).dayName); };
+  const auto dayName = [](int y, int m, int d) { return QString::fromStdString(timepoints::PointTableFill({y, m, d, 12, 0}).dayName); };
   struct Case {
     const char* name;
     std::array<const char*, 5> pad;
