@@ -4,6 +4,7 @@
 #include "pictures/vessels.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/loadonuse.h"
 #include "platform/look.h"
 #include "pointpad/form3.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 using platform::Label;
 using platform::PictureBox;
-
-Form1*& currentForm() {
-  static Form1* form = nullptr;
-  return form;
-}
 
 const QColor kFace = platform::VbColor(platform::kButtonFace);
 const QColor kMarked = platform::VbColor(0xFF00);
@@ -89,7 +85,6 @@ timepoints::PointTableView FillAt(const platform::CivilTime& t) {
 }  // namespace
 
 Form1::Form1() : QWidget(nullptr) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form1"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -106,22 +101,11 @@ Form1::Form1() : QWidget(nullptr) {
   });
 }
 
-Form1::~Form1() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
+Form1::~Form1() { platform::LoadOnUse<Form1>::Forget(this); }
 
-Form1* Form1::current() { return currentForm(); }
+Form1* Form1::current() { return platform::LoadOnUse<Form1>::IfLoaded(); }
 
-Form1& Form1::Open() {
-  if (Form1* open = current()) {
-    open->show();
-    return *open;
-  }
-  auto* form = new Form1;
-  form->Form_Load();
-  platform::ShowStartWindow(form);
-  return *form;
-}
+Form1& Form1::Open() { return platform::LoadOnUse<Form1>::OpenStart(); }
 
 void Form1::build() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
