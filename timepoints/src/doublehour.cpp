@@ -2,6 +2,7 @@
 
 #include "engine/dayparts.h"
 #include "engine/sexagenary.h"
+#include "engine/timebase.h"
 
 #include <array>
 
@@ -58,5 +59,9 @@ std::string HourBranch(std::string_view dayStem, double hour) {
 std::string HourStemBranch(double jd0, double hour) { return HourStemBranch(engine::DayStem(jd0), hour); }
 std::string HourStem(double jd0, double hour) { return HourStem(engine::DayStem(jd0), hour); }
 std::string HourBranch(double jd0, double hour) { return HourBranch(engine::DayStem(jd0), hour); }
+
+double DoubleHourDay(int year, int month, int day, int hour) {
+  return engine::JulianDay0Simple(year, month, day) + (hour == 23 ? 1 : 0);
+}
 
 }  // namespace timepoints

@@ -95,16 +95,22 @@ std::optional<int> HourStemNumber(std::string_view hourStem) { return Lookup(kHo
 std::optional<int> HourBranchNumber(std::string_view hourBranch) { return Lookup(kHourBranchNumbers, hourBranch); }
 std::optional<int> EightMethodDivisor(std::string_view dayStem) { return Lookup(kDivisors, dayStem); }
 
-std::optional<int> EightMethodRemainder(std::string_view dayStem, std::string_view dayBranch,
-                                        std::string_view hourStem, std::string_view hourBranch) {
+std::optional<int> EightMethodSum(std::string_view dayStem, std::string_view dayBranch, std::string_view hourStem,
+                                  std::string_view hourBranch) {
   const auto dayStemNumber = DayStemNumber(dayStem);
   const auto dayBranchNumber = DayBranchNumber(dayBranch);
   const auto hourStemNumber = HourStemNumber(hourStem);
   const auto hourBranchNumber = HourBranchNumber(hourBranch);
+  if (!dayStemNumber || !dayBranchNumber || !hourStemNumber || !hourBranchNumber) return std::nullopt;
+  return *dayStemNumber + *dayBranchNumber + *hourStemNumber + *hourBranchNumber;
+}
+
+std::optional<int> EightMethodRemainder(std::string_view dayStem, std::string_view dayBranch,
+                                        std::string_view hourStem, std::string_view hourBranch) {
+  const auto sum = EightMethodSum(dayStem, dayBranch, hourStem, hourBranch);
   const auto divisor = EightMethodDivisor(dayStem);
-  if (!dayStemNumber || !dayBranchNumber || !hourStemNumber || !hourBranchNumber || !divisor)
-    return std::nullopt;
-  return (*dayStemNumber + *dayBranchNumber + *hourStemNumber + *hourBranchNumber) % *divisor;
+  if (!sum || !divisor) return std::nullopt;
+  return *sum % *divisor;
 }
 
 std::optional<EightVessel> RemainderVessel(int remainder) {

@@ -2,7 +2,6 @@
 
 #include "engine/dayparts.h"
 #include "engine/sexagenary.h"
-#include "engine/timebase.h"
 #include "timepoints/dayhour.h"
 #include "timepoints/doublehour.h"
 #include "timepoints/stemmethod.h"
@@ -15,8 +14,7 @@ PointTableView PointTableFill(const PointTableMoment& moment) {
                      std::to_string(moment.minute)};
 
   // From 23:00 on, everything below is the following civil day's.
-  const double day = moment.hour == 23 ? moment.day + 1.0 : moment.day;
-  const double jd0 = engine::JulianDay0Simple(moment.year, moment.month, day);
+  const double jd0 = DoubleHourDay(moment.year, moment.month, moment.day, moment.hour);
   const std::string dayStem = engine::DayStem(jd0);
   const std::string dayBranch = engine::DayBranch(jd0);
   view.dayName = dayStem + dayBranch;

@@ -34,9 +34,10 @@ TEST(EightMethodRemainder, EveryCombinationFollowsTheNumbers) {
           const int sum = DayStemNumber(ds) + DayBranchNumber(db) + HourStemNumber(hs) + HourBranchNumber(hb);
           const int expected = sum % Divisor(ds);
           const std::optional<int> r = EightMethodRemainder(kStems[ds], kBranches[db], kStems[hs], kBranches[hb]);
-          if (r != expected && mismatches++ < 5)
+          const std::optional<int> s = EightMethodSum(kStems[ds], kBranches[db], kStems[hs], kBranches[hb]);
+          if ((r != expected || s != sum) && mismatches++ < 5)
             ADD_FAILURE() << kStems[ds] << kBranches[db] << " day, " << kStems[hs] << kBranches[hb]
-                          << " hour: expected " << expected;
+                          << " hour: expected " << sum << " and " << expected;
         }
   EXPECT_EQ(mismatches, 0);
 }
@@ -112,8 +113,10 @@ TEST(EightMethodRemainder, NoValueForATextOutsideTheCycle) {
       {"empty hour branch", "戊", "午", "乙", ""},
       {"a stem with a trailing blank", "戊 ", "午", "乙", "卯"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_FALSE(EightMethodRemainder(c.dayStem, c.dayBranch, c.hourStem, c.hourBranch)) << c.name;
+    EXPECT_FALSE(EightMethodSum(c.dayStem, c.dayBranch, c.hourStem, c.hourBranch)) << c.name;
+  }
 }
 
 TEST(EightVessels, NamesPointsAndTheTwoLookups) {

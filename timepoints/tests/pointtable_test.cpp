@@ -12,7 +12,7 @@ namespace {
 using Pairs = std::array<std::pair<const char*, const char*>, kDoubleHourCount>;
 
 PointTableView Fill(int year, int month, int day, int hour, int minute = 0) {
-  return PointTableFill({year, month, day, hour, minute, 0});
+  return PointTableFill({year, month, day, hour, minute});
 }
 
 // Everything a fill shows but the date fields, which follow the input as given.

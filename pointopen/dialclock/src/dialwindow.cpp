@@ -152,8 +152,12 @@ void DialWindow::RunTick(const ClockTick& tick) {
   setWindowTitle(QString::fromStdString(tick.caption));
   if (tick.place) Text1->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].branch));
   Surface->drawLine(tick.hand, meridianflow::DoubleHourHandColour(), meridianflow::kDoubleHourHand.width);
-  if (const std::optional<int> place = tick.place)
+  // A double hour lasts two hours: its figure is drawn when it changes, not at every tick
+  // (it keeps following the window's screen by itself).
+  if (const std::optional<int> place = tick.place; place && place != shownPlace_) {
+    shownPlace_ = place;
     Picture1->drawRatioPicture([this, place](qreal ratio) { return FigurePicture(*place, ratio); });
+  }
   ShowTick(tick);
 }
 

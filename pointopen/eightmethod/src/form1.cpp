@@ -47,11 +47,16 @@ QImage Form1::TagPicture(timepoints::EightVessel vessel, qreal devicePixelRatio)
 
 void Form1::ShowOpening(const Opening& opening) {
   Text26->setText(Text(opening.palaceName));
-  const int palace = opening.palace;
-  const timepoints::EightVessel vessel = opening.vessel;
-  setBackgroundPicture([this, palace](qreal ratio) { return OctagonPicture(palace, ratio); });
-  Picture1->drawRatioPicture([vessel](qreal ratio) { return BodyPicture(vessel, ratio); });
-  vesselTag->drawRatioPicture([vessel](qreal ratio) { return TagPicture(vessel, ratio); });
+  // An opening lasts a double hour or more: its pictures are drawn when it changes, not at
+  // every tick (each keeps following the window's screen by itself).
+  if (opening != shown_) {
+    shown_ = opening;
+    const int palace = opening.palace;
+    const timepoints::EightVessel vessel = opening.vessel;
+    setBackgroundPicture([this, palace](qreal ratio) { return OctagonPicture(palace, ratio); });
+    Picture1->drawRatioPicture([vessel](qreal ratio) { return BodyPicture(vessel, ratio); });
+    vesselTag->drawRatioPicture([vessel](qreal ratio) { return TagPicture(vessel, ratio); });
+  }
   Text5->setText(Text(opening.point));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/dayparts.h"
 #include "engine/sexagenary.h"
-#include "engine/timebase.h"
 #include "timepoints/doublehour.h"
 
 namespace pointframe {
@@ -15,7 +14,7 @@ Tick MakeTick(TickKind kind, const platform::CivilTime& moment) {
   tick.erasesDrawing = kind == TickKind::EnteredTime || moment.second <= 1;
   tick.hourText = std::to_string(moment.hour);
   tick.minuteText = std::to_string(moment.minute);
-  tick.dayKey = DayKey(moment.year, moment.month, moment.day, moment.hour);
+  tick.dayKey = timepoints::DoubleHourDay(moment.year, moment.month, moment.day, moment.hour);
   const std::string dayStem = engine::DayStem(tick.dayKey);
   tick.names = {dayStem, engine::DayBranch(tick.dayKey), timepoints::HourStemBranch(dayStem, moment.hour),
                 timepoints::HourStem(dayStem, moment.hour), timepoints::HourBranch(dayStem, moment.hour)};
@@ -25,12 +24,6 @@ Tick MakeTick(TickKind kind, const platform::CivilTime& moment) {
 }
 
 }  // namespace
-
-double DayKey(int year, int month, int day, int hour) {
-  // The Julian day counts days straight on, so the day after any date is one more,
-  // whatever month or year it opens.
-  return engine::JulianDay0Simple(year, month, day) + (hour == 23 ? 1 : 0);
-}
 
 Tick RealTimeTick(const platform::CivilTime& clock) { return MakeTick(TickKind::RealTime, clock); }
 

@@ -72,8 +72,12 @@ void Form1::ApplyDisplay(const Display& d) {
   Text5->setText(Text(d.openPoint));
   Text6->setText(Text(d.pointPhase));
   Text18->setText(Text(d.duty));
-  if (const std::optional<int> place = d.figure)
+  // The meridian changes with the double hour: its figure is drawn when it changes, not at
+  // every tick (it keeps following the window's screen by itself).
+  if (const std::optional<int> place = d.figure; place && place != shownFigure_) {
+    shownFigure_ = place;
     Picture1->drawRatioPicture([place](qreal ratio) { return MeridianPicture(*place, ratio); });
+  }
 }
 
 }  // namespace sarnovek

@@ -24,11 +24,9 @@ Display VelmoraDisplay(const pointframe::TickNames& names) {
   d.dayBranchNumber = timepoints::DayBranchNumber(names.dayBranch);
   d.hourStemNumber = timepoints::HourStemNumber(names.hourStem);
   d.hourBranchNumber = timepoints::HourBranchNumber(names.hourBranch);
-  const std::optional<int> divisor = timepoints::EightMethodDivisor(names.dayStem);
-  if (!d.dayStemNumber || !d.dayBranchNumber || !d.hourStemNumber || !d.hourBranchNumber || !divisor) return d;
-  d.sum = *d.dayStemNumber + *d.dayBranchNumber + *d.hourStemNumber + *d.hourBranchNumber;
-  d.remainder = *d.sum % *divisor;
-  d.opening = eightmethod::OpeningAt(VelmoraPairing(), *d.remainder == 0 ? 9 : *d.remainder);
+  d.sum = timepoints::EightMethodSum(names.dayStem, names.dayBranch, names.hourStem, names.hourBranch);
+  d.remainder = timepoints::EightMethodRemainder(names.dayStem, names.dayBranch, names.hourStem, names.hourBranch);
+  if (d.remainder) d.opening = eightmethod::OpeningAt(VelmoraPairing(), *d.remainder == 0 ? 9 : *d.remainder);
   return d;
 }
 

@@ -27,4 +27,10 @@ std::string HourStemBranch(double jd0, double hour);
 std::string HourStem(double jd0, double hour);
 std::string HourBranch(double jd0, double hour);
 
+// The Julian day at 0 h (simple form) of the day whose double hours a civil date and clock
+// hour fall in: the date's own, but from 23:00 the next civil day's, as the 子 double hour
+// that opens at 23:00 takes the next day's stems. The Julian day counts straight on, so the
+// next day is the real one across the end of a month or a year.
+double DoubleHourDay(int year, int month, int day, int hour);
+
 }  // namespace timepoints

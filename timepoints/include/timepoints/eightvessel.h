@@ -31,9 +31,11 @@ std::optional<int> HourBranchNumber(std::string_view hourBranch);
 std::optional<int> EightMethodDivisor(std::string_view dayStem);
 
 // The numbers method: the four numbers of day stem, day branch, hour stem and hour
-// branch added, and the sum's remainder by 9 on 甲丙戊庚壬 days or by 6 on
-// 乙丁己辛癸 days. Empty when any text is not one of the ten stems or twelve
-// branches in its place, so the divisor is never missing.
+// branch added (the sum), and the sum's remainder by 9 on 甲丙戊庚壬 days or by 6 on
+// 乙丁己辛癸 days. Each is empty when any text is not one of the ten stems or twelve
+// branches in its place, so the two are there together and the divisor is never missing.
+std::optional<int> EightMethodSum(std::string_view dayStem, std::string_view dayBranch, std::string_view hourStem,
+                                  std::string_view hourBranch);
 std::optional<int> EightMethodRemainder(std::string_view dayStem, std::string_view dayBranch,
                                         std::string_view hourStem, std::string_view hourBranch);
 

@@ -5,9 +5,8 @@
 // and for each double hour of the day the entries of the stem-based method, the two
 // eight-vessel methods and the day-hour combination method.
 //
-// From 23:00 the table is the next civil day's: the day is raised by one before the
-// Julian day is formed (a day past the end of its month runs on into the next), so the
-// 子 double hour that opens at 23:00 takes the next day's stems.
+// From 23:00 the table is the next civil day's (DoubleHourDay), so the 子 double hour that
+// opens at 23:00 takes the next day's stems.
 
 #include "timepoints/eightvessel.h"
 
@@ -17,14 +16,14 @@
 
 namespace timepoints {
 
-// A civil date and clock time, whole numbers as the clock or the time pad give them.
+// A civil date and clock time to the minute, whole numbers as the clock or the time pad
+// give them.
 struct PointTableMoment {
   int year = 2000;
   int month = 1;
   int day = 1;
   int hour = 0;
   int minute = 0;
-  int second = 0;
 };
 
 inline constexpr int kDoubleHourCount = 12;

@@ -1,8 +1,10 @@
 #include "quorrak/form1.h"
 
+#include "meridianflow/flow.h"
 #include "pictures/vessels.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/loadonuse.h"
 #include "platform/look.h"
 #include "pointpad/form3.h"
 
@@ -17,11 +19,6 @@ namespace {
 using platform::Label;
 using platform::PictureBox;
 
-Form1*& currentForm() {
-  static Form1* form = nullptr;
-  return form;
-}
-
 const QColor kFace = platform::VbColor(platform::kButtonFace);
 const QColor kMarked = platform::VbColor(0xFF00);
 
@@ -31,8 +28,8 @@ QFont pgothic(double points, bool bold = false) {
 QFont gothic(double points) { return platform::JapaneseFont(QStringLiteral("ＭＳ ゴシック"), points); }
 
 // The twelve rows as the window lays them out, 子 at the top: the branch label with its
-// readings, the clock hours, the meridian of the branch method (the window's own text),
-// and the names of the cells the fill writes.
+// readings, the clock hours, and the names of the cells: the branch method's meridian, which
+// the window writes once from the flow of the meridians, and the ones the fill writes.
 struct RowLayout {
   int top;
   const char* branch;
@@ -41,7 +38,6 @@ struct RowLayout {
   const char* hours;
   const char* hoursLabel;
   const char* branchMeridian;
-  const char* branchMeridianBox;
   const char* stemMeridian;
   const char* stemPoint;
   const char* numbersVessel;
@@ -53,38 +49,42 @@ struct RowLayout {
 };
 
 constexpr RowLayout kRows[timepoints::kDoubleHourCount] = {
-    {1215, "子", "し、ね", "Label14", "23-1", "Label24", "足少陽胆経", "Text10", "Text15", "Text27", "Picture1", "Text51",
+    {1215, "子", "し、ね", "Label14", "23-1", "Label24", "Text10", "Text15", "Text27", "Picture1", "Text51",
      "Picture21", "Text75", "Text93", "Text105"},
-    {1680, "丑", "ちゅう、うし", "Label15", "1-3", "Label25", "足厥陰肝経", "Text11", "Text14", "Text26", "Picture2",
+    {1680, "丑", "ちゅう、うし", "Label15", "1-3", "Label25", "Text11", "Text14", "Text26", "Picture2",
      "Text50", "Picture22", "Text74", "Text94", "Text106"},
-    {2145, "寅", "いん、とら", "Label16", "3-5", "Label26", "手太陰肺経", "Text12", "Text13", "Text25", "Picture3",
+    {2145, "寅", "いん、とら", "Label16", "3-5", "Label26", "Text12", "Text13", "Text25", "Picture3",
      "Text49", "Picture23", "Text73", "Text95", "Text107"},
-    {2580, "卯", "ぼう、う", "Label1", "5-7", "Label27", "手陽明大腸経", "Text1", "Text24", "Text36", "Picture4", "Text60",
+    {2580, "卯", "ぼう、う", "Label1", "5-7", "Label27", "Text1", "Text24", "Text36", "Picture4", "Text60",
      "Picture24", "Text84", "Text96", "Text108"},
-    {3045, "辰", "しん、たつ", "Label2", "7-9", "Label28", "足陽明胃経", "Text2", "Text23", "Text35", "Picture5", "Text59",
+    {3045, "辰", "しん、たつ", "Label2", "7-9", "Label28", "Text2", "Text23", "Text35", "Picture5", "Text59",
      "Picture25", "Text83", "Text97", "Text109"},
-    {3510, "巳", "し、み", "Label3", "9-11", "Label29", "足太陰脾経", "Text3", "Text22", "Text34", "Picture6", "Text58",
+    {3510, "巳", "し、み", "Label3", "9-11", "Label29", "Text3", "Text22", "Text34", "Picture6", "Text58",
      "Picture26", "Text82", "Text98", "Text110"},
-    {3975, "午", "ご、うま", "Label4", "11-13", "Label30", "手少陰心経", "Text4", "Text21", "Text33", "Picture7", "Text57",
+    {3975, "午", "ご、うま", "Label4", "11-13", "Label30", "Text4", "Text21", "Text33", "Picture7", "Text57",
      "Picture27", "Text81", "Text99", "Text111"},
-    {4440, "未", "び、ひつじ", "Label5", "13-15", "Label31", "手太陽小腸経", "Text5", "Text20", "Text32", "Picture8",
+    {4440, "未", "び、ひつじ", "Label5", "13-15", "Label31", "Text5", "Text20", "Text32", "Picture8",
      "Text56", "Picture28", "Text80", "Text100", "Text112"},
-    {4905, "申", "しん、さる", "Label6", "15-17", "Label32", "足太陽膀胱経", "Text6", "Text19", "Text31", "Picture9",
+    {4905, "申", "しん、さる", "Label6", "15-17", "Label32", "Text6", "Text19", "Text31", "Picture9",
      "Text55", "Picture29", "Text79", "Text101", "Text113"},
-    {5370, "酉", "ゆう、とり", "Label7", "17-19", "Label33", "足少陰腎経", "Text7", "Text18", "Text30", "Picture10",
+    {5370, "酉", "ゆう、とり", "Label7", "17-19", "Label33", "Text7", "Text18", "Text30", "Picture10",
      "Text54", "Picture30", "Text78", "Text102", "Text114"},
-    {5835, "戌", "じゅつ、いぬ", "Label8", "19-21", "Label34", "手厥陰心包経", "Text8", "Text17", "Text29", "Picture11",
+    {5835, "戌", "じゅつ、いぬ", "Label8", "19-21", "Label34", "Text8", "Text17", "Text29", "Picture11",
      "Text53", "Picture31", "Text77", "Text103", "Text115"},
-    {6300, "亥", "がい、い", "Label13", "21-23", "Label35", "手少陽三焦経", "Text9", "Text16", "Text28", "Picture12",
+    {6300, "亥", "がい、い", "Label13", "21-23", "Label35", "Text9", "Text16", "Text28", "Picture12",
      "Text52", "Picture32", "Text76", "Text104", "Text116"},
 };
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The table for a moment of the clock or of the pad; it reads the moment to the minute.
+timepoints::PointTableView FillAt(const platform::CivilTime& t) {
+  return timepoints::PointTableFill({t.year, t.month, t.day, t.hour, t.minute});
+}
+
 }  // namespace
 
 Form1::Form1() : QWidget(nullptr) {
-  currentForm() = this;
   setObjectName(QStringLiteral("Form1"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -101,22 +101,11 @@ Form1::Form1() : QWidget(nullptr) {
   });
 }
 
-Form1::~Form1() {
-  if (currentForm() == this) currentForm() = nullptr;
-}
+Form1::~Form1() { platform::LoadOnUse<Form1>::Forget(this); }
 
-Form1* Form1::current() { return currentForm(); }
+Form1* Form1::current() { return platform::LoadOnUse<Form1>::IfLoaded(); }
 
-Form1& Form1::Open() {
-  if (Form1* open = current()) {
-    open->show();
-    return *open;
-  }
-  auto* form = new Form1;
-  form->Form_Load();
-  platform::ShowStartWindow(form);
-  return *form;
-}
+Form1& Form1::Open() { return platform::LoadOnUse<Form1>::OpenStart(); }
 
 void Form1::build() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -196,8 +185,9 @@ void Form1::buildTable() {
     r.branch->setToolTip(QString::fromUtf8(l.readings));
     r.hours = platform::MakeLabel(this, QString::fromLatin1(l.hoursLabel), QString::fromLatin1(l.hours), 465, l.top + 45,
                                   480, 225, hoursFont, kFace);
-    r.branchMeridian = textCell(l.branchMeridianBox, 945, l.top, 1530);
-    r.branchMeridian->setText(QString::fromUtf8(l.branchMeridian));
+    r.branchMeridian = textCell(l.branchMeridian, 945, l.top, 1530);
+    const int place = *meridianflow::FlowPlaceOfHour(timepoints::RowHour(static_cast<int>(i)));
+    r.branchMeridian->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(place)].meridian));
     r.stemMeridian = textCell(l.stemMeridian, 2670, l.top, 1530);
     r.stemPoint = textCell(l.stemPoint, 4290, l.top, 1530);
     // The widest text of the stem method's points; the IPA face is wider than the one the
@@ -226,15 +216,9 @@ void Form1::Form_Load() {
   setWindowTitle(QStringLiteral("quorrak    "));
 }
 
-void Form1::Timer1_Timer() {
-  const platform::CivilTime now = platform::Clock::now();
-  ApplyPointTable(timepoints::PointTableFill({now.year, now.month, now.day, now.hour, now.minute, now.second}));
-}
+void Form1::Timer1_Timer() { ApplyPointTable(FillAt(platform::Clock::now())); }
 
-void Form1::Timer3_Timer() {
-  const platform::CivilTime pad = pointpad::Form3::Get().moment();
-  ApplyPointTable(timepoints::PointTableFill({pad.year, pad.month, pad.day, pad.hour, pad.minute, 0}));
-}
+void Form1::Timer3_Timer() { ApplyPointTable(FillAt(pointpad::Form3::Get().moment())); }
 
 void Form1::ApplyPointTable(const timepoints::PointTableView& view) {
   const std::array dateFields{Text85, Text86, Text87, Text88};

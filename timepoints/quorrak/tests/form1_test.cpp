@@ -85,6 +85,12 @@ TEST_F(Form1Test, BeforeTheFirstTickOnlyTheDesignersTextsShow) {
   EXPECT_EQ(w.rows[0].hours->text(), QStringLiteral("23-1"));
   EXPECT_EQ(w.rows[0].branchMeridian->text(), QStringLiteral("足少陽胆経"));
   EXPECT_EQ(w.rows[11].branchMeridian->text(), QStringLiteral("手少陽三焦経"));
+  // The whole branch-method column, 子 to 亥, each row beside its own double hour.
+  const QStringList branchMeridians = {"足少陽胆経", "足厥陰肝経", "手太陰肺経",   "手陽明大腸経",
+                                       "足陽明胃経", "足太陰脾経", "手少陰心経",   "手太陽小腸経",
+                                       "足太陽膀胱経", "足少陰腎経", "手厥陰心包経", "手少陽三焦経"};
+  for (std::size_t i = 0; i < w.rows.size(); ++i)
+    EXPECT_EQ(w.rows[i].branchMeridian->text(), branchMeridians[static_cast<qsizetype>(i)]) << i;
   EXPECT_EQ(w.vesselPictures[0]->objectName(), QStringLiteral("Picture13"));
 }
 
@@ -200,7 +206,7 @@ TEST_F(Form1Test, ModeButtonsAndThePadsClose) {
 TEST_F(Form1Test, EnteredTimeFillsThePadsMoment) {
   Form1& w = window();
   w.Command2_Click();
-  const auto dayName = [](int y, int m, int d) { return QString::fromStdString(timepoints::PointTableFill({y, m, d, 12, 0, 0}).dayName); };
+  const auto dayName = [](int y, int m, int d) { return QString::fromStdString(timepoints::PointTableFill({y, m, d, 12, 0}).dayName); };
   struct Case {
     const char* name;
     std::array<const char*, 5> pad;

@@ -136,6 +136,8 @@ class DialWindow : public QWidget {
   DialWindowSetup setup_;
   QImage dial_;
   std::optional<platform::CivilTime> lastPadMoment_;
+  // The place in the flow whose figure Picture1 shows; none before the first tick.
+  std::optional<int> shownPlace_;
 };
 
 }  // namespace dialclock

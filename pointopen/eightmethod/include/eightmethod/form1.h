@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace eightmethod {
 
@@ -55,6 +56,8 @@ class Form1 : public pointframe::Form1 {
 
  private:
   Pairing pairing_;
+  // The opening the pictures show; none before the first.
+  std::optional<Opening> shown_;
 };
 
 }  // namespace eightmethod

@@ -28,6 +28,8 @@ struct Opening {
   std::string palaceName;
   timepoints::EightVessel vessel{};
   std::string point;
+
+  bool operator==(const Opening&) const = default;
 };
 
 // The opening at a palace by a pairing; empty outside 1 to 9.

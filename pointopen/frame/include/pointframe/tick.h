@@ -38,7 +38,8 @@ struct Tick {
   std::string hourText;
   std::string minuteText;
   std::string branch;
-  // The Julian day at 0 h of the tick's day, the next civil day's from 23:00.
+  // The Julian day at 0 h of the tick's day, the next civil day's from 23:00
+  // (timepoints::DoubleHourDay).
   double dayKey = 0;
   TickNames names;
 };
@@ -47,9 +48,5 @@ struct Tick {
 Tick RealTimeTick(const platform::CivilTime& clock);
 // The tick of the entered-time timer, from the time pad's moment.
 Tick EnteredTimeTick(const platform::CivilTime& pad);
-
-// The day key of a civil date at a clock hour: the Julian day at 0 h (Gregorian
-// correction for every year), plus one from 23:00.
-double DayKey(int year, int month, int day, int hour);
 
 }  // namespace pointframe

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace sarnovek {
 
 class Form1 : public pointframe::Form1 {
@@ -40,6 +42,10 @@ class Form1 : public pointframe::Form1 {
   // time, at the pad's hour and minute in entered time.
   void ClockRowWritten(const pointframe::Tick& tick) override;
   void DisplayStep(const pointframe::Tick& tick) override;
+
+ private:
+  // The place in the flow whose figure Picture1 shows; none before the first tick.
+  std::optional<int> shownFigure_;
 };
 
 }  // namespace sarnovek
