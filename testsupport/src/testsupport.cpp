@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyle>
@@ -151,6 +152,20 @@ void ProcessEvents(int milliseconds) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (!deadline.hasExpired());
+}
+
+PaintRecorder::PaintRecorder(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+  return false;
+}
+
+void SettlePainting() {
+  for (int round = 0; round < 4; ++round) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
 }
 
 }  // namespace testsupport

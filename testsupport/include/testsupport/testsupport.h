@@ -8,9 +8,11 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QByteArray>
 #include <QColor>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -130,5 +132,19 @@ QStringList PicturesNotAtRatio(const QWidget* window, double ratio);
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);
+
+// What a widget paints: the region of every paint event it receives, gathered.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget);
+  void clear() { painted = QRegion(); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+// Lets shown windows settle without waiting on the clock: their exposes, then what the events
+// they handle post in turn (the repaints they ask for), a few rounds deep.
+void SettlePainting();
 
 }  // namespace testsupport
