@@ -2,8 +2,8 @@
 # What each program costs while it sits idle in its live mode, as a user's desktop runs it:
 # every program alone under an X server of its own (xvfb-run) with a fresh home, its own CPU
 # time (utime + stime of /proc/<pid>/stat) over a span that starts 5 s after its start (the
-# hub's 35 s, after its ticker and its new-moon search), the most threads it had and its
-# context switches a second (a thread pool woken shows there). A bare Qt window that
+# hub's 35 s, after its ticker and its new-moon search), its threads at the end and the most
+# it had on the way, and its context switches a second (a thread pool woken shows there). A bare Qt window that
 # rewrites one label once a second is measured the same way and stands beside them.
 #
 # Builds and measures the Release build in build-release/ (the bare window comes with the
@@ -72,16 +72,26 @@ cpu_ticks() {
   echo $((fields[11] + fields[12]))
 }
 
-# Voluntary and involuntary context switches of all the process's threads.
+# Each thread's context switches, voluntary and involuntary: "thread count" lines.
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+  local task
+  for task in /proc/"$1"/task/*; do
+    awk -v t="${task##*/}" '/ctxt_switches/ { n += $2 } END { print t, n + 0 }' "$task/status" 2>/dev/null
+  done
+}
+
+# Switches between two readings, of the threads alive at the second (a thread born since counts
+# from zero, one that ended is gone).
+switched() {
+  awk 'NR == FNR { before[$1] = $2; next } { n += $2 - before[$1] } END { print n + 0 }' "$1" "$2"
 }
 
 threads() {
   awk '/^Threads:/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0
 }
 
-# measure NAME PATH DISPLAY: writes "name percent threads switches-per-second" to $work/NAME.
+# measure NAME PATH DISPLAY: writes "name percent threads-at-the-end most-threads
+# switches-per-second" to $work/NAME.
 measure() {
   local name=$1 path=$2 display=$3
   local settle=5
@@ -102,25 +112,27 @@ measure() {
     return
   fi
   sleep "$settle"
-  local t0 s0 start most
+  local t0 start most n
   t0=$(cpu_ticks "$pid") || { echo "$name ended" >"$work/$name"; return; }
-  s0=$(switches "$pid")
+  switches "$pid" >"$work/switches0-$name"
   start=$(date +%s.%N)
   most=$(threads "$pid")
   for _ in $(seq "$span"); do
     sleep 1
-    local n
     n=$(threads "$pid")
     ((n > most)) && most=$n
   done
-  local t1 s1 end
+  local t1 end
   t1=$(cpu_ticks "$pid") || { echo "$name ended" >"$work/$name"; return; }
-  s1=$(switches "$pid")
+  switches "$pid" >"$work/switches1-$name"
   end=$(date +%s.%N)
   kill "$pid" 2>/dev/null || true
+  rm -f "$pidfile"
   wait "$runner" 2>/dev/null || true
-  awk -v n="$name" -v t="$((t1 - t0))" -v hz="$ticks_per_second" -v s="$((s1 - s0))" -v a="$start" -v b="$end" \
-    -v th="$most" 'BEGIN { d = b - a; printf "%s %.3f %d %.1f\n", n, 100 * t / hz / d, th, s / d }' >"$work/$name"
+  awk -v n="$name" -v t="$((t1 - t0))" -v hz="$ticks_per_second" \
+    -v s="$(switched "$work/switches0-$name" "$work/switches1-$name")" -v a="$start" -v b="$end" -v th="$n" \
+    -v most="$most" 'BEGIN { d = b - a; printf "%s %.3f %d %d %.1f\n", n, 100 * t / hz / d, th, most, s / d }' \
+    >"$work/$name"
 }
 
 # Free server numbers well above where xvfb-run -a starts, so runs side by side never meet.
@@ -143,14 +155,14 @@ done
 wait
 
 read -r _ bare_percent _ <"$work/barewindow"
-printf "%-12s %9s %8s %8s %11s\n" program "% of core" "x bare" threads "switches/s"
+printf "%-12s %9s %7s %8s %5s %11s\n" program "% of core" "x bare" threads most "switches/s"
 for name in barewindow "${programs[@]}"; do
-  read -r _ percent most rate <"$work/$name" || true
+  read -r _ percent threads most rate <"$work/$name" || true
   if [[ -z ${rate:-} ]]; then
     printf "%-12s %s\n" "$name" "$percent"
     continue
   fi
-  awk -v n="$name" -v p="$percent" -v b="$bare_percent" -v th="$most" -v r="$rate" \
-    'BEGIN { x = b > 0 ? sprintf("%.1f", p / b) : "-"; printf "%-12s %9.3f %8s %8d %11.1f\n", n, p, x, th, r }'
-  unset percent most rate
+  awk -v n="$name" -v p="$percent" -v b="$bare_percent" -v th="$threads" -v most="$most" -v r="$rate" \
+    'BEGIN { x = b > 0 ? sprintf("%.1f", p / b) : "-"; printf "%-12s %9.3f %7s %8d %5d %11.1f\n", n, p, x, th, most, r }'
+  unset percent threads most rate
 done
