@@ -39,7 +39,6 @@ struct ProgramIconRow {
   void (*figure)(QPainter& painter, const QRectF& box) = nullptr;
 };
 
-// Programs of one subsystem share a family of colours.
 constexpr std::array<ProgramIconRow, 27> kProgramIcons{{
     {"orrindel", "時", 0xB0302A},
     {"tibbolt", nullptr, 0, DrawMoonIcon},
