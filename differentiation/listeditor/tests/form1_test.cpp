@@ -7,8 +7,11 @@
 #include "records/recordfile.h"
 #include "testsupport/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -210,6 +213,33 @@ TEST_F(Form1Test, NewThenChangeAddsARecordAfterTheLastInsteadOfBlankingTheOneSho
   EXPECT_EQ(w.CurrentRecord, 1);
   EXPECT_EQ(w.RecordCount, 25);
   EXPECT_EQ(ReadRecord(records::EightWindTable, 1)[2], QStringLiteral("虚風          "));
+}
+
+// Typed as a Linux user types: Japanese through the input method (its wave dash is U+301C),
+// é from the keyboard. The code page lacks é, and only é is lost.
+TEST_F(Form1Test, TypedTextKeepsEveryCharacterTheCodePageHas) {
+  Form1& w = open();
+  w.show();
+  QWidget* cell = w.control("Text2");
+  w.activateWindow();
+  cell->setFocus();
+  testsupport::ProcessEvents();
+  ASSERT_TRUE(cell->hasFocus());
+  const auto commit = [cell](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(cell, &event);
+  };
+  commit(QStringLiteral("春〜夏"));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+  QCoreApplication::sendEvent(cell, &key);
+  commit(QStringLiteral("秋"));
+  ASSERT_EQ(w.fieldText(1), QStringLiteral("春〜夏é秋"));
+
+  testsupport::Click(w.cmdupdate, w.cmdupdate->rect().center());
+  const QByteArray cellBytes = FileBytes(records::EightWindTable).mid(10, 14);
+  EXPECT_EQ(cellBytes.toHex(' ').toStdString(), "8f 74 81 60 89 c4 3f 8f 48 20 20 20 20 20");
+  EXPECT_EQ(w.fieldText(1), QStringLiteral("春～夏?秋     "));
 }
 
 TEST_F(Form1Test, ChangeNeverLeavesAGapWhenTheFileShrankUnderTheEditor) {
