@@ -8,6 +8,7 @@
 #include "testsupport/testsupport.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,18 @@ TEST_F(HalbrinTest, TheCombinationIsShownButNeverTypedInto) {
   // The tab key passes it by: Text1, the overall text, then "新規" below the window.
   ExpectSoundLayout(Member());
   EXPECT_EQ(TabStops(w).mid(0, 3), QStringList({"Text1", "Text3", "cmdadd"}));
+}
+
+// A middle click or Ctrl+V with nothing copied since login: the overall text stays as typed.
+TEST_F(HalbrinTest, APasteOfNothingLeavesTheOverallTextAsTyped) {
+  Form1& w = open();
+  w.show();
+  auto* overall = qobject_cast<QPlainTextEdit*>(w.control(QStringLiteral("Text3")));
+  ASSERT_TRUE(overall);
+  overall->setPlainText(QStringLiteral("総合"));
+  testsupport::Paste(overall, new QMimeData);
+  EXPECT_EQ(overall->toPlainText(), QStringLiteral("総合"));
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(HalbrinTest, Snapshot) {

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -303,6 +304,27 @@ TEST_F(Form1Test, ClimateEditorKeepsItsThreeFieldsWithTheirLineBreaks) {
 
   w.cmdadd_Click();
   EXPECT_EQ(Boxes(w), QStringList(3, QString()));
+}
+
+// A middle click or Ctrl+V with nothing copied since login hands a box data without a
+// single format: the texts stay as typed and the window goes on; a copied term pastes.
+TEST_F(Form1Test, APasteOfNothingLeavesTheClimateTextsAsTyped) {
+  Form1& w = open(Marrowick());
+  w.show();
+  for (const char* name : {"Text2", "Text3"}) {
+    SCOPED_TRACE(name);
+    auto* box = qobject_cast<QPlainTextEdit*>(w.control(name));
+    ASSERT_TRUE(box);
+    box->setPlainText(QStringLiteral("晴れ"));
+    box->moveCursor(QTextCursor::End);
+    testsupport::Paste(box, new QMimeData);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("晴れ"));
+    auto* term = new QMimeData;
+    term->setText(QStringLiteral("春分"));
+    testsupport::Paste(box, term);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("晴れ春分"));
+  }
+  EXPECT_TRUE(w.isVisible());
 }
 
 // A data folder that cannot be made: every click reports it once, the window stays usable
