@@ -42,14 +42,11 @@ QWidget* MakeBox(QWidget* parent, const BoxSpec& spec) {
   if (spec.multiLine) {
     auto* edit = platform::MakeMultiLineBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
     edit->setTabChangesFocus(true);
-    if (spec.locked) edit->setReadOnly(true);
     box = edit;
   } else {
-    QLineEdit* edit = platform::MakeTextBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
-    if (spec.locked) edit->setReadOnly(true);
-    box = edit;
+    box = platform::MakeTextBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
   }
-  if (spec.locked) box->setFocusPolicy(Qt::NoFocus);
+  box->setEnabled(!spec.disabled);
   return box;
 }
 
