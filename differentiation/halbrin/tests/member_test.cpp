@@ -103,6 +103,23 @@ TEST_F(HalbrinTest, ALongerFileShowsOnlyItsFirstTwentyThreeAndKeepsTheRest) {
   EXPECT_EQ(FileBytes(OverallTable).mid(23 * 654), tail);
 }
 
+// halbrin's refusals carry its program's name, not its window's caption.
+TEST_F(HalbrinTest, TheRefusalsShowNoIconAndOkOnlyUnderTheProgramsName) {
+  Form1& w = open();
+  const auto boxes = ShownMessageBoxes([&w] {
+    w.cmdprevious_Click();
+    w.cmdlast_Click();
+    w.cmdnext_Click();
+  });
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const ShownBox& box : boxes) {
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.title, QStringLiteral("halbrin"));
+  }
+  EXPECT_EQ(boxes[1].text, QStringLiteral("最終のレコードが表示されています"));
+}
+
 // "新規" empties the combination too, which cannot be typed again: the record shown is
 // replaced only when the user says so.
 TEST_F(HalbrinTest, NewThenRecordAsksBeforeReplacingARecordThatHoldsText) {

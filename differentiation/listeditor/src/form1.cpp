@@ -207,7 +207,7 @@ void Form1::goTo(std::int16_t n) {
 
 void Form1::refuse(const QString& message) {
   platform::Beep();
-  platform::ShowMessage(message, member_.program);
+  platform::ShowPlainMessage(message, member_.program);
 }
 
 void Form1::cmdfirst_Click() {

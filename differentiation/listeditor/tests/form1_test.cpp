@@ -135,6 +135,26 @@ TEST_F(Form1Test, NavigationStepsThroughTheFileAndBeepsWithItsMessageAtEitherEnd
   EXPECT_EQ(p.fieldText(0), QStringLiteral("立秋      "));
 }
 
+// The refusals at either end show a plain box: no icon, OK only, the program's name above.
+TEST_F(Form1Test, TheRefusalsShowNoIconAndOkOnlyUnderTheProgramsName) {
+  WriteTermRecords(2, records::PathologyTable);
+  Form1& w = open(Pommerel());
+  const auto boxes = ShownMessageBoxes([&w] {
+    w.cmdprevious_Click();
+    w.cmdlast_Click();
+    w.cmdnext_Click();
+  });
+  ASSERT_EQ(boxes.size(), 2u);
+  const QString texts[] = {QStringLiteral("先頭のレコードが表示されています"), QStringLiteral("最終のレコードが表示されています")};
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(boxes[i].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[i].buttons, QMessageBox::Ok);
+    EXPECT_EQ(boxes[i].title, QStringLiteral("pommerel"));
+    EXPECT_EQ(boxes[i].text, texts[i]);
+  }
+}
+
 TEST_F(Form1Test, AnEmptyFileStaysOnRecordOneUntilTheFirstWrite) {
   Form1& w = open();
   EXPECT_TRUE(QFile::exists(PathOf(records::EightWindTable)));
