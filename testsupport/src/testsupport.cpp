@@ -3,12 +3,15 @@
 #include "platform/controls.h"
 #include "platform/settings.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -92,6 +95,13 @@ void Click(QWidget* widget, const QPoint& at) {
                       Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &press);
   QCoreApplication::sendEvent(widget, &release);
+}
+
+void Paste(QWidget* box, QMimeData* data) {
+  QGuiApplication::clipboard()->setMimeData(data);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::sendEvent(box, &paste);
+  QGuiApplication::clipboard()->clear();
 }
 
 std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button) {

@@ -20,6 +20,7 @@
 
 class QImage;
 class QLineEdit;
+class QMimeData;
 class QPixmap;
 class QSize;
 class QWidget;
@@ -109,6 +110,9 @@ QString SaveSnapshot(QWidget* widget, const QString& name);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
+// Ctrl+V in a box with the clipboard holding the data (taken over), as a user pastes; the
+// clipboard is empty again after.
+void Paste(QWidget* box, QMimeData* data);
 // A button's face as a user sees it: the colours of the grabbed widget in its middle and
 // just inside its two-pixel edge (each side's middle and the four corners), by place.
 std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button);
