@@ -22,6 +22,8 @@
 
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 RecordingMessages& testWideMessages();
@@ -154,6 +156,16 @@ QStringList PicturesNotAtRatio(const QWidget* window, double ratio) {
     if (!picture.isNull() && picture.devicePixelRatio() != ratio) names << box->objectName();
   }
   return names;
+}
+
+QImage Pixels(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+QImage Pixels(const QPixmap& picture) { return Pixels(picture.toImage()); }
+
+QImage PutPicture(const QString& path, const QSize& size, const QColor& colour) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  EXPECT_TRUE(picture.save(path, "BMP")) << path.toStdString();
+  return picture;
 }
 
 void ProcessEvents(int milliseconds) {
