@@ -111,6 +111,9 @@ measure() {
     echo "$name did-not-start" >"$work/$name"
     return
   fi
+  # The X server, by the lock it holds: xvfb-run leaves it running when its clean-up stumbles.
+  local server
+  server=$(tr -d ' ' <"/tmp/.X$display-lock" 2>/dev/null || true)
   sleep "$settle"
   local t0 start most n
   t0=$(cpu_ticks "$pid") || { echo "$name ended" >"$work/$name"; return; }
@@ -129,6 +132,9 @@ measure() {
   kill "$pid" 2>/dev/null || true
   rm -f "$pidfile"
   wait "$runner" 2>/dev/null || true
+  if [[ -n $server ]] && tr '\0' ' ' <"/proc/$server/cmdline" 2>/dev/null | grep -q "^Xvfb :$display "; then
+    kill "$server"
+  fi
   awk -v n="$name" -v t="$((t1 - t0))" -v hz="$ticks_per_second" \
     -v s="$(switched "$work/switches0-$name" "$work/switches1-$name")" -v a="$start" -v b="$end" -v th="$n" \
     -v most="$most" 'BEGIN { d = b - a; printf "%s %.3f %d %d %.1f\n", n, 100 * t / hz / d, th, most, s / d }' \
