@@ -1,7 +1,7 @@
 #include "quillane/branchpanel.h"
 
-#include "meridianflow/flow.h"
 #include "platform/look.h"
+#include "timepoints/meridianflow.h"
 
 #include <QFontMetrics>
 
@@ -63,9 +63,9 @@ BranchMethodPanel::BranchMethodPanel(QWidget* w) {
 }
 
 void BranchMethodPanel::Fill(double hour) {
-  const auto place = meridianflow::FlowPlaceOfHour(hour);
+  const auto place = timepoints::FlowPlaceOfHour(hour);
   if (!place) return;
-  const meridianflow::FlowRow& row = meridianflow::kFlow[static_cast<std::size_t>(*place)];
+  const timepoints::FlowRow& row = timepoints::kFlow[static_cast<std::size_t>(*place)];
   Text3->setText(QString::fromUtf8(row.meridian));
   Text4->setText(QString::fromUtf8(row.meridian));
   Text5->setText(QString::fromUtf8(row.sedation));
