@@ -17,6 +17,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace testsupport {
@@ -75,10 +78,31 @@ TempDataFolder::~TempDataFolder() {
   }
 }
 
+namespace {
+bool OneFlatColour(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb first = pixels.pixel(0, 0);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (std::any_of(line, line + pixels.width(), [first](QRgb p) { return p != first; })) return false;
+  }
+  return true;
+}
+}  // namespace
+
 QString SaveSnapshot(QWidget* widget, const QString& name) {
   QDir().mkpath(QStringLiteral(ORRINDEL_SNAPSHOT_DIR));
   const QString path = QDir(QStringLiteral(ORRINDEL_SNAPSHOT_DIR)).filePath(name + ".png");
-  widget->grab().save(path);
+  const QImage picture = widget->grab().toImage();
+  // A picture of nothing, or one left unwritten, would pass unseen by whoever looks at the folder.
+  if (picture.isNull() || OneFlatColour(picture)) {
+    ADD_FAILURE() << "snapshot " << name.toStdString() << " shows nothing but one colour";
+    return QString();
+  }
+  if (!picture.save(path)) {
+    ADD_FAILURE() << "snapshot " << name.toStdString() << " could not be written to " << path.toStdString();
+    return QString();
+  }
   return path;
 }
 

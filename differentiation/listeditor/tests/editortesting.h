@@ -4,11 +4,13 @@
 // the record files as they stand, and messages recorded with their titles.
 
 #include "listeditor/form1.h"
+#include "platform/look.h"
 #include "records/recordfile.h"
 #include "testsupport/testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTableWidgetItem>
 
 #include <gtest/gtest.h>
@@ -87,11 +89,14 @@ inline void ExpectSoundLayout(const Member& m) {
   EXPECT_EQ(TabStops(w), m.focusOrder);
 }
 
-// Shows the window and lets it lay itself out before its picture is taken.
-inline void Snapshot(QWidget& window, const QString& name) {
+// Shows the window and lets it lay itself out before its picture is taken; the picture is the
+// member's client size in twips.
+inline void Snapshot(Form1& window, const QString& name) {
   window.show();
   testsupport::ProcessEvents();
-  testsupport::SaveSnapshot(&window, name);
+  EXPECT_EQ(QImage(testsupport::SaveSnapshot(&window, name)).size(),
+            QSize(platform::Twips(window.member().clientWidth), platform::Twips(window.member().clientHeight)))
+      << name.toStdString();
 }
 
 }  // namespace listeditor::testing

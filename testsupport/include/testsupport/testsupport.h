@@ -101,7 +101,8 @@ class FixedClock {
   ~FixedClock() { platform::Clock::setFixed(std::nullopt); }
 };
 
-// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path.
+// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path. A picture
+// of one flat colour, or one that cannot be written, fails the test and gives the empty text.
 QString SaveSnapshot(QWidget* widget, const QString& name);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
