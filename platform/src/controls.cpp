@@ -2,6 +2,10 @@
 
 #include "platform/look.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -222,9 +226,29 @@ QColor BackColor(const QWidget* control) { return control->palette().color(QPale
 
 void SetForeColor(QWidget* control, const QColor& colour) { PaintForeground(control, colour); }
 
+bool LiesAboveLabels(const QWidget* control) {
+  return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+         qobject_cast<const PictureBox*>(control) || qobject_cast<const QComboBox*>(control) ||
+         qobject_cast<const QAbstractScrollArea*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
+}
+
+void StackBeneathControls(QWidget* label) {
+  const QWidget* parent = label->parentWidget();
+  if (!parent) return;
+  // Children are stacked in their order: the label goes just below the lowest such control.
+  for (QObject* child : parent->children()) {
+    auto* sibling = qobject_cast<QWidget*>(child);
+    if (sibling && sibling != label && !sibling->isWindow() && LiesAboveLabels(sibling)) {
+      label->stackUnder(sibling);
+      return;
+    }
+  }
+}
+
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height, const QFont& font, const QColor& back, const QColor& fore, Qt::Alignment align) {
   auto* l = new Label(caption, parent);
+  StackBeneathControls(l);
   l->setObjectName(name);
   l->setFont(font);
   l->setAlignment(align);

@@ -6,11 +6,13 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -121,6 +123,30 @@ TEST(CaptionFit, AWrappedCaptionNeverShrinksBelowTheSmallestReadableFace) {
     EXPECT_EQ(label->toolTip(), c.cut ? caption : QString()) << c.caption;
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | (c.cut ? Qt::AlignTop : Qt::AlignVCenter)) << c.caption;
   }
+}
+
+// A label is made beneath the boxes, buttons and picture boxes beside it, made before it or
+// after, and above the frames and surfaces it is drawn on; labels keep their order among
+// themselves.
+TEST(Labels, LieBeneathTheControlsBesideThemAndAboveWhatTheyAreDrawnOn) {
+  QWidget window;
+  const QFont font = JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+  QWidget* surface = new QWidget(&window);
+  Frame* frame = MakeFrame(&window, QStringLiteral("Frame1"), QString(), 0, 0, 3000, 3000, font, Qt::black, Qt::white);
+  QLineEdit* box = MakeTextBox(&window, QStringLiteral("Text1"), 0, 0, 600, 300, font);
+  Label* first = MakeLabel(&window, QStringLiteral("Label1"), QStringLiteral("余り"), 0, 0, 600, 300, font, Qt::black);
+  QPushButton* button = MakeButton(&window, QStringLiteral("Command1"), QString(), 0, 0, 600, 300, font, Qt::white);
+  PictureBox* picture = MakePictureBox(&window, QStringLiteral("Picture1"), 0, 0, 600, 300, Qt::black);
+  Label* second = MakeLabel(&window, QStringLiteral("Label2"), QStringLiteral("乾"), 0, 0, 600, 300, font, Qt::black);
+  const QObjectList stack = window.children();
+  const auto below = [&stack](QObject* a, QObject* b) { return stack.indexOf(a) < stack.indexOf(b); };
+  for (QObject* control : std::initializer_list<QObject*>{box, button, picture}) {
+    EXPECT_TRUE(below(first, control)) << control->objectName().toStdString();
+    EXPECT_TRUE(below(second, control)) << control->objectName().toStdString();
+  }
+  for (QObject* ground : std::initializer_list<QObject*>{surface, frame}) EXPECT_TRUE(below(ground, first));
+  EXPECT_TRUE(below(first, second));
+  EXPECT_EQ(testsupport::LabelsOverControls(&window), QStringList());
 }
 
 // A picture for a high-dpi screen is drawn with that many more pixels, marked with the

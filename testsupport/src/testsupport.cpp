@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QMouseEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -104,6 +105,49 @@ QString SaveSnapshot(QWidget* widget, const QString& name) {
     return QString();
   }
   return path;
+}
+
+namespace {
+QString NameOf(const QWidget* widget) {
+  if (!widget->objectName().isEmpty()) return widget->objectName();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return "「" + label->text() + "」";
+  return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// Every shown label of the window with the siblings shown beside it that overlap it, those
+// below it and those above it.
+template <class Visit>
+void ForEachOverlap(const QWidget* window, Visit visit) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || label->isWindow()) continue;
+    const QObjectList& stack = label->parentWidget()->children();
+    const qsizetype at = stack.indexOf(label);
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      const auto* sibling = qobject_cast<const QWidget*>(stack[i]);
+      if (!sibling || i == at || sibling->isWindow() || !sibling->isVisibleTo(window)) continue;
+      if (sibling->geometry().intersects(label->geometry())) visit(label, sibling, i < at);
+    }
+  }
+}
+}  // namespace
+
+QStringList LabelsOverControls(const QWidget* window) {
+  QStringList found;
+  ForEachOverlap(window, [&found](const QLabel* label, const QWidget* sibling, bool below) {
+    if (below && platform::LiesAboveLabels(sibling)) found << NameOf(label) + " over " + NameOf(sibling);
+  });
+  return found;
+}
+
+QStringList CoveredLabels(const QWidget* window) {
+  QStringList found;
+  ForEachOverlap(window, [&found](const QLabel* label, const QWidget* sibling, bool below) {
+    const auto* clear = qobject_cast<const platform::Label*>(sibling);
+    if (clear && clear->transparent()) return;  // shows what lies beneath it
+    if (!below && sibling->geometry().contains(label->geometry()))
+      found << NameOf(label) + " under " + NameOf(sibling);
+  });
+  return found;
 }
 
 void Click(QWidget* widget, const QPoint& at) {

@@ -185,7 +185,15 @@ void SetBackColor(QWidget* control, const QColor& colour);
 QColor BackColor(const QWidget* control);
 void SetForeColor(QWidget* control, const QColor& colour);
 
-// Builders that name, place (twips within the parent) and dress a control.
+// Whether a control is one that the labels beside it lie beneath: a box (a text, list, combination
+// or grid box), a button or a picture box. A label is drawn on its container, under every such
+// control there, so that its back never covers one; frames and chart surfaces carry labels.
+bool LiesAboveLabels(const QWidget* control);
+// Puts a label beneath the controls beside it that lie above labels, and above everything else.
+void StackBeneathControls(QWidget* label);
+
+// Builders that name, place (twips within the parent) and dress a control. A label is made
+// beneath the controls beside it (StackBeneathControls).
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height, const QFont& font, const QColor& back, const QColor& fore = Qt::black,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

@@ -41,8 +41,6 @@ Form20::Form20() : dialclock::DialWindow(Setup()) {
   Command2 = platform::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("sorvandi"), 4005, 645, 1140, 300,
                                   link, platform::VbColor(platform::kButtonFace));
   connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
-  // The caption reaches a little into the button below it: drawn over it, it shows whole.
-  Label10->raise();
 
   Panel = std::make_unique<BranchMethodPanel>(this);
 }
