@@ -1,10 +1,10 @@
 #include "sarnovek/form1.h"
 
-#include "meridianflow/flow.h"
 #include "meridianflow/hand.h"
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
 #include "platform/look.h"
+#include "timepoints/meridianflow.h"
 
 namespace sarnovek {
 
@@ -50,7 +50,7 @@ QImage Form1::DialPicture(qreal devicePixelRatio) {
 }
 
 QImage Form1::MeridianPicture(int place, qreal devicePixelRatio) {
-  return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
+  return pictures::MeridianFigurePicture(QString::fromUtf8(timepoints::kFlow.at(static_cast<std::size_t>(place)).meridian),
                                          devicePixelRatio);
 }
 

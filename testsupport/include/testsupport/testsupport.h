@@ -105,8 +105,16 @@ class FixedClock {
   ~FixedClock() { platform::Clock::setFixed(std::nullopt); }
 };
 
-// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path.
+// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path. A picture
+// of one flat colour, or one that cannot be written, fails the test and gives the empty text.
 QString SaveSnapshot(QWidget* widget, const QString& name);
+
+// The labels of a window, at any depth, that lie above a control beside them that they overlap
+// (platform::LiesAboveLabels), as "label over control"; a label without a name goes by its caption.
+QStringList LabelsOverControls(const QWidget* window);
+// The labels of a window that something beside them and above them covers whole, as "label under
+// widget": they would neither show nor take a click.
+QStringList CoveredLabels(const QWidget* window);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
