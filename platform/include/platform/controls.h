@@ -206,8 +206,8 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, i
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            const QColor& back);
 
-// The smallest size a fitted face takes: smaller glyphs no longer read (about 11 pixels at 96 dpi).
-inline constexpr double kSmallestReadablePoints = 8;
+// The smallest size a fitted face takes: smaller glyphs no longer read (about 10 pixels at 96 dpi).
+inline constexpr double kSmallestReadablePoints = 7.75;
 
 // The font's size stepped down until the text is no wider than the room, in pixels, but never
 // below kSmallestReadablePoints (a font laid out smaller keeps its size): for a caption that the

@@ -3,6 +3,7 @@
 #include "skycore/moment.h"
 #include "skycore/tick.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <tuple>
@@ -381,7 +382,10 @@ TEST_F(SkyWindowTest, NumbersKeepAReadableFaceAndCarryTheWholeNumberInTheirToolt
       SCOPED_TRACE(box->objectName().toStdString() + " at minute " + minute);
       EXPECT_EQ(box->font().pointSizeF(), platform::kSmallestReadablePoints);
       EXPECT_EQ(box->cursorPosition(), 0);
-      EXPECT_EQ(box->toolTip(), box->text());
+      // The longitude's 16 characters just fit at the floor; the others' do not.
+      const bool whole = QFontMetrics(box->font()).horizontalAdvance(box->text()) <= testsupport::TextRoom(box);
+      EXPECT_EQ(whole, box == w.Text1);
+      EXPECT_EQ(box->toolTip(), whole ? QString() : box->text());
     }
   }
   for (QLineEdit* box : {w.Text2, w.Text3, w.Text14})
