@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyle>
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace testsupport {
@@ -144,6 +146,29 @@ QStringList PicturesNotAtRatio(const QWidget* window, double ratio) {
     if (!picture.isNull() && picture.devicePixelRatio() != ratio) names << box->objectName();
   }
   return names;
+}
+
+PaintCounter::PaintCounter(QWidget* window) {
+  window->installEventFilter(this);
+  for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+std::set<QString> PaintCounter::painted() const {
+  std::set<QString> names;
+  for (const auto& [name, count] : paints) names.insert(name);
+  return names;
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    // A part Qt builds a control of (the page of a several-line box) counts as the control.
+    const QObject* control = watched;
+    while (control->objectName().startsWith(QLatin1String("qt_")) && control->parent()) control = control->parent();
+    ++paints[control->objectName()];
+    int& w = widest[control->objectName()];
+    w = std::max(w, static_cast<QPaintEvent*>(event)->rect().width());
+  }
+  return false;
 }
 
 void ProcessEvents(int milliseconds) {

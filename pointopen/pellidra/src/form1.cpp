@@ -2,6 +2,7 @@
 
 #include "meridianflow/flow.h"
 #include "pictures/meridianfigures.h"
+#include "platform/write.h"
 
 namespace pellidra {
 
@@ -33,8 +34,8 @@ QImage Form1::FigurePicture(int place, qreal devicePixelRatio) const {
 }
 
 void Form1::ShowTick(const dialclock::ClockTick& tick) {
-  Text2->setText(QString::fromStdString(tick.ke));
-  if (tick.place) Text3->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].meridian));
+  platform::Write(Text2, tick.ke);
+  if (tick.place) platform::Write(Text3, meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].meridian);
 }
 
 }  // namespace pellidra

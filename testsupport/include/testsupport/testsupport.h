@@ -11,15 +11,29 @@
 #include <QPoint>
 #include <QByteArray>
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
+#include <ostream>
+#include <set>
 #include <utility>
 #include <vector>
 
 class QLineEdit;
 class QWidget;
+
+// Readable failures: colours as &HBBGGRR, texts as text.
+inline void PrintTo(const QColor& colour, std::ostream* os) {
+  *os << "&H"
+      << QStringLiteral("%1")
+             .arg(colour.blue() << 16 | colour.green() << 8 | colour.red(), 6, 16, QLatin1Char('0'))
+             .toUpper()
+             .toStdString();
+}
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace testsupport {
 
@@ -127,6 +141,21 @@ void MoveToPlainScreen(QWidget* window);
 // The picture boxes of a window, shown or hidden, whose picture is not drawn for that device
 // pixel ratio, by name in the order they were made; empty boxes do not count.
 QStringList PicturesNotAtRatio(const QWidget* window, double ratio);
+
+// Counts the paint events a window and each control on it receive from the counter's making
+// on, by object name, and the width of the widest strip each was painted. The parts Qt
+// builds a control of count as the control.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window);
+  std::map<QString, int> paints;
+  std::map<QString, int> widest;
+  // The names of what was painted.
+  std::set<QString> painted() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);
