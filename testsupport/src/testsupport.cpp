@@ -161,9 +161,12 @@ std::set<QString> PaintCounter::painted() const {
 
 bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint) {
-    // A part Qt builds a control of (the page of a several-line box) counts as the control.
+    // A part Qt builds a control of (the page or a scroll bar of a several-line box) counts as
+    // the control.
     const QObject* control = watched;
-    while (control->objectName().startsWith(QLatin1String("qt_")) && control->parent()) control = control->parent();
+    for (const QObject* o = watched; o->parent(); o = o->parent())
+      if (o->objectName().startsWith(QLatin1String("qt_"))) control = o->parent();
+    controls.insert(static_cast<const QWidget*>(control));
     ++paints[control->objectName()];
     int& w = widest[control->objectName()];
     w = std::max(w, static_cast<QPaintEvent*>(event)->rect().width());

@@ -150,6 +150,7 @@ class PaintCounter : public QObject {
   explicit PaintCounter(QWidget* window);
   std::map<QString, int> paints;
   std::map<QString, int> widest;
+  std::set<const QWidget*> controls;
   // The names of what was painted.
   std::set<QString> painted() const;
 
