@@ -28,8 +28,6 @@ void Write(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
 
-void Write(QLabel* label, std::string_view text) { Write(label, FromUtf8(text)); }
-
 void Write(QPlainTextEdit* box, const QString& text) {
   if (box->toPlainText() != PlainTextShown(text)) box->setPlainText(text);
 }

@@ -25,7 +25,6 @@ class PictureBox;
 void Write(QLineEdit* box, const QString& text);
 void Write(QLineEdit* box, std::string_view text);
 void Write(QLabel* label, const QString& text);
-void Write(QLabel* label, std::string_view text);
 // A several-line box keeps its line breaks as "\n": a text with the "\r\n" the record
 // files store shows the same as that text with "\n".
 void Write(QPlainTextEdit* box, const QString& text);
