@@ -6,9 +6,9 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/messages.h"
+#include "platform/multilinebox.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,38 +21,17 @@ namespace {
 
 const QColor kFace = platform::VbColor(platform::kButtonFace);
 
-// A caption in the IPA face may need more room than its place gives: the font gets
-// smaller until the wrapped caption fits.
-void FitCaption(QLabel* label) {
-  QFont font = label->font();
-  const QRect room(QPoint(0, 0), label->size());
-  const int flags = static_cast<int>(label->alignment()) | Qt::TextWordWrap;
-  const auto fits = [&] {
-    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
-    return needed.width() <= room.width() && needed.height() <= room.height();
-  };
-  while (font.pointSizeF() > 6 && !fits()) font.setPointSizeF(font.pointSizeF() - 0.25);
-  label->setFont(font);
-}
-
 QWidget* MakeBox(QWidget* parent, const BoxSpec& spec) {
   const Place& p = spec.place;
   QWidget* box;
   if (spec.multiLine) {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setObjectName(spec.name);
-    edit->setFont(spec.font);
+    auto* edit = platform::MakeMultiLineBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
     edit->setTabChangesFocus(true);
-    platform::SetBackColor(edit, Qt::white);
-    platform::PlaceTwips(edit, p.left, p.top, p.width, p.height);
-    if (spec.locked) edit->setReadOnly(true);
     box = edit;
   } else {
-    QLineEdit* edit = platform::MakeTextBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
-    if (spec.locked) edit->setReadOnly(true);
-    box = edit;
+    box = platform::MakeTextBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
   }
-  if (spec.locked) box->setFocusPolicy(Qt::NoFocus);
+  box->setEnabled(!spec.disabled);
   return box;
 }
 
@@ -83,7 +62,8 @@ void Form1::build() {
     platform::Label* label = platform::MakeLabel(this, l.name, l.caption, l.place.left, l.place.top, l.place.width,
                                                  l.place.height, l.font, kFace, l.colour, l.align);
     label->setWordWrap(true);
-    FitCaption(label);
+    // A caption in the IPA face may need more room than its place gives.
+    platform::FitWrappedCaption(label, static_cast<int>(label->alignment()) | Qt::TextWordWrap);
   }
   boxes_.assign(static_cast<std::size_t>(member_.layout.fieldCount), nullptr);
   for (const BoxSpec& b : member_.boxes) boxes_[static_cast<std::size_t>(b.field)] = MakeBox(this, b);
@@ -213,7 +193,7 @@ void Form1::goTo(std::int16_t n) {
 
 void Form1::refuse(const QString& message) {
   platform::Beep();
-  platform::ShowMessage(message, member_.program);
+  platform::ShowPlainMessage(message, member_.program);
 }
 
 void Form1::cmdfirst_Click() {

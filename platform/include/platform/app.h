@@ -1,7 +1,7 @@
 #pragma once
 
 // The start of every program of the suite: one style, one default font, Qt's own texts
-// in Japanese, the program's name, and the settings store set up on first use.
+// in Japanese, the program's name and icon, and the settings store set up on first use.
 
 class QApplication;
 class QString;

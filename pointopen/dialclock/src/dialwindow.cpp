@@ -1,14 +1,15 @@
 #include "dialclock/dialwindow.h"
 
-#include "meridianflow/flow.h"
 #include "meridianflow/hand.h"
 #include "pictures/picturefiles.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/write.h"
+#include "timepoints/meridianflow.h"
 
 #include <QCloseEvent>
-#include <QPixmap>
+
+#include <utility>
 
 namespace dialclock {
 
@@ -51,12 +52,7 @@ void DialWindow::build(const DialWindowSetup& setup) {
   Surface = new charts::ChartSurface(this);
   Surface->setObjectName(QStringLiteral("Picture"));
   platform::PlaceTwips(Surface, 0, 0, 9870, setup.clientHeight);
-  if (setup.ownDial) {
-    Surface->setPicture([this, draw = setup.ownDial](qreal ratio) {
-      dial_ = draw(ratio);
-      return dial_;
-    });
-  }
+  if (setup.ownDial) showDial(setup.ownDial);
 
   Text1 = AddRowField(QStringLiteral("Text1"), 195, 0, 390, QStringLiteral("子"));
   AddUnit(1, QStringLiteral("時"), 600, 45);
@@ -112,13 +108,17 @@ void DialWindow::Form_Load() {
   platform::SetBackColor(Command7, platform::kChosenModeColour);
 }
 
-QImage DialWindow::DialFile(const QString& name) {
-  return pictures::LoadPictureFile(platform::ProgramFolder(), name);
+void DialWindow::showDial(charts::ChartSurface::PictureSource draw) {
+  Surface->setPicture([this, draw = std::move(draw)](qreal ratio) {
+    dial_ = draw(ratio);
+    return dial_;
+  });
 }
 
 void DialWindow::loadDial(const char* name) {
-  dial_ = DialFile(QString::fromUtf8(name));
-  Surface->setPicture(QPixmap::fromImage(dial_));
+  showDial([folder = platform::ProgramFolder(), name](qreal ratio) {
+    return pictures::LoadPictureFile(folder, QString::fromUtf8(name), ratio);
+  });
 }
 
 void DialWindow::Command3_Click() { loadDial(kDoubleHoursDial); }
@@ -151,7 +151,7 @@ std::optional<platform::CivilTime> DialWindow::padMoment() {
 void DialWindow::RunTick(const ClockTick& tick) {
   Surface->clearDrawing();
   setWindowTitle(QString::fromStdString(tick.caption));
-  if (tick.place) platform::Write(Text1, meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].branch);
+  if (tick.place) platform::Write(Text1, timepoints::kFlow[static_cast<std::size_t>(*tick.place)].branch);
   Surface->drawLine(tick.hand, meridianflow::DoubleHourHandColour(), meridianflow::kDoubleHourHand.width);
   // A double hour lasts two hours: its figure is drawn when it changes, not at every tick
   // (it keeps following the window's screen by itself).

@@ -1,11 +1,11 @@
 #include "sarnovek/form1.h"
 
-#include "meridianflow/flow.h"
 #include "meridianflow/hand.h"
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
 #include "platform/look.h"
 #include "platform/write.h"
+#include "timepoints/meridianflow.h"
 
 namespace sarnovek {
 
@@ -49,7 +49,7 @@ QImage Form1::DialPicture(qreal devicePixelRatio) {
 }
 
 QImage Form1::MeridianPicture(int place, qreal devicePixelRatio) {
-  return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
+  return pictures::MeridianFigurePicture(QString::fromUtf8(timepoints::kFlow.at(static_cast<std::size_t>(place)).meridian),
                                          devicePixelRatio);
 }
 

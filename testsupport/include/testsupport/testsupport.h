@@ -22,7 +22,11 @@
 #include <utility>
 #include <vector>
 
+class QImage;
 class QLineEdit;
+class QMimeData;
+class QPixmap;
+class QSize;
 class QWidget;
 
 // Readable failures: colours as &HBBGGRR, texts as text.
@@ -115,11 +119,22 @@ class FixedClock {
   ~FixedClock() { platform::Clock::setFixed(std::nullopt); }
 };
 
-// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path.
+// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path. A picture
+// of one flat colour, or one that cannot be written, fails the test and gives the empty text.
 QString SaveSnapshot(QWidget* widget, const QString& name);
+
+// The labels of a window, at any depth, that lie above a control beside them that they overlap
+// (platform::LiesAboveLabels), as "label over control"; a label without a name goes by its caption.
+QStringList LabelsOverControls(const QWidget* window);
+// The labels of a window that something beside them and above them covers whole, as "label under
+// widget": they would neither show nor take a click.
+QStringList CoveredLabels(const QWidget* window);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
+// Ctrl+V in a box with the clipboard holding the data (taken over), as a user pastes; the
+// clipboard is empty again after.
+void Paste(QWidget* box, QMimeData* data);
 // A button's face as a user sees it: the colours of the grabbed widget in its middle and
 // just inside its two-pixel edge (each side's middle and the four corners), by place.
 std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button);
@@ -141,6 +156,12 @@ void MoveToPlainScreen(QWidget* window);
 // The picture boxes of a window, shown or hidden, whose picture is not drawn for that device
 // pixel ratio, by name in the order they were made; empty boxes do not count.
 QStringList PicturesNotAtRatio(const QWidget* window, double ratio);
+// A picture's pixels as plain RGB, to compare pictures whatever their format and ratio.
+QImage Pixels(const QImage& picture);
+QImage Pixels(const QPixmap& picture);
+// Puts a picture of one colour at the path as a BMP file, as a user puts a picture of their
+// own in place of one the build wrote; returns its pixels.
+QImage PutPicture(const QString& path, const QSize& size, const QColor& colour);
 
 // Counts the paint events a window and each control on it receive from the counter's making
 // on, by object name, and the width of the widest strip each was painted. The parts Qt

@@ -1,6 +1,5 @@
 #include "quorrak/form1.h"
 
-#include "meridianflow/flow.h"
 #include "pictures/vessels.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -8,6 +7,7 @@
 #include "platform/look.h"
 #include "platform/write.h"
 #include "pointpad/form3.h"
+#include "timepoints/meridianflow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -187,8 +187,8 @@ void Form1::buildTable() {
     r.hours = platform::MakeLabel(this, QString::fromLatin1(l.hoursLabel), QString::fromLatin1(l.hours), 465, l.top + 45,
                                   480, 225, hoursFont, kFace);
     r.branchMeridian = textCell(l.branchMeridian, 945, l.top, 1530);
-    const int place = *meridianflow::FlowPlaceOfHour(timepoints::RowHour(static_cast<int>(i)));
-    r.branchMeridian->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(place)].meridian));
+    const int place = *timepoints::FlowPlaceOfHour(timepoints::RowHour(static_cast<int>(i)));
+    r.branchMeridian->setText(QString::fromUtf8(timepoints::kFlow[static_cast<std::size_t>(place)].meridian));
     r.stemMeridian = textCell(l.stemMeridian, 2670, l.top, 1530);
     r.stemPoint = textCell(l.stemPoint, 4290, l.top, 1530);
     // The widest text of the stem method's points; the IPA face is wider than the one the
