@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/look.h"
+#include "platform/multilinebox.h"
 #include "testsupport/testsupport.h"
 
 #include <QLineEdit>
@@ -50,10 +51,7 @@ TEST(Write, AControlRepaintsOnlyWhenWhatItShowsChanges) {
   };
   const auto pictureBox = [](QWidget* window) { return MakePictureBox(window, QStringLiteral("c"), 0, 0, 600, 300, Qt::white); };
   const auto severalLines = [](QWidget* window) {
-    auto* box = new QPlainTextEdit(window);
-    box->setObjectName(QStringLiteral("c"));
-    box->setGeometry(0, 0, 200, 80);
-    return box;
+    return MakeMultiLineBox(window, QStringLiteral("c"), 0, 0, 3000, 1200, BoxFont());
   };
   // Boxes whose pictures other boxes show, drawn for the screen.
   PictureBox sources[2];
