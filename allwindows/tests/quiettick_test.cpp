@@ -1,5 +1,7 @@
 // Every kind of window of the suite, live: a tick that changes nothing repaints nothing, and
 // the next tick repaints exactly the controls whose text, colour, picture or place changed.
+// The hub's window has a test of its own beside its tick; sarnovek's window is its dial, all
+// of it drawn on.
 
 #include "brenthaw/form1.h"
 #include "dremmock/form10.h"
