@@ -47,6 +47,7 @@ void PictureBox::drawRatioPicture(const RatioPictureDrawer& draw) {
 }
 
 void PictureBox::showPictureOf(const PictureBox& source) {
+  if (picture_.cacheKey() == source.picture_.cacheKey()) return;  // shows it already
   // The source's picture serves as it is while this box is on a screen of the same ratio.
   drawing_ = source.drawing_;
   picture_ = source.picture_;
@@ -56,6 +57,7 @@ void PictureBox::showPictureOf(const PictureBox& source) {
 
 void PictureBox::setPicture(const QPixmap& picture) {
   drawing_.clear();
+  if (picture.cacheKey() == picture_.cacheKey()) return;  // the same picture, or a copy of it
   picture_ = picture;
   update();
 }
@@ -217,9 +219,15 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SetBackColor(QWidget* control, const QColor& colour) {
+  const auto* label = qobject_cast<Label*>(control);
+  const bool fills = !(label && label->transparent());
+  const QPalette& p = control->palette();
+  // Painting a control the colours it shows already would repaint it for nothing.
+  if (control->autoFillBackground() == fills && p.color(QPalette::Window) == colour &&
+      p.color(QPalette::Button) == colour && p.color(QPalette::Base) == colour)
+    return;
   PaintBackground(control, colour);
-  if (auto* label = qobject_cast<Label*>(control); label && label->transparent()) label->setAutoFillBackground(false);
-  if (qobject_cast<Frame*>(control) || qobject_cast<PictureBox*>(control)) control->update();
+  if (!fills) control->setAutoFillBackground(false);
 }
 
 QColor BackColor(const QWidget* control) { return control->palette().color(QPalette::Window); }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +233,32 @@ QImage PutPicture(const QString& path, const QSize& size, const QColor& colour) 
   picture.fill(colour);
   EXPECT_TRUE(picture.save(path, "BMP")) << path.toStdString();
   return picture;
+}
+
+PaintCounter::PaintCounter(QWidget* window) {
+  window->installEventFilter(this);
+  for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+std::set<QString> PaintCounter::painted() const {
+  std::set<QString> names;
+  for (const auto& [name, count] : paints) names.insert(name);
+  return names;
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    // A part Qt builds a control of (the page or a scroll bar of a several-line box) counts as
+    // the control.
+    const QObject* control = watched;
+    for (const QObject* o = watched; o->parent(); o = o->parent())
+      if (o->objectName().startsWith(QLatin1String("qt_"))) control = o->parent();
+    controls.insert(static_cast<const QWidget*>(control));
+    ++paints[control->objectName()];
+    int& w = widest[control->objectName()];
+    w = std::max(w, static_cast<QPaintEvent*>(event)->rect().width());
+  }
+  return false;
 }
 
 void ProcessEvents(int milliseconds) {

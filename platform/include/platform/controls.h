@@ -74,7 +74,8 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent = nullptr);
 
-  // The picture shown, copied by value; a null pixmap clears it.
+  // The picture shown, copied by value; a null pixmap clears it. The picture the box shows
+  // already (or a copy of it) leaves the box as it is.
   void setPicture(const QPixmap& picture);
   // Shows a picture drawn for the box's screen, and draws it again whenever the box's device
   // pixel ratio changes (its window moved to a screen of another ratio): at the box's size,
@@ -83,6 +84,7 @@ class PictureBox : public QWidget {
   void drawPicture(const QSize& size, const PictureDrawer& draw);
   void drawRatioPicture(const RatioPictureDrawer& draw);
   // Shows what another box shows; a drawn picture goes on being drawn for this box's screen.
+  // A box that shows the source's picture already is left as it is.
   void showPictureOf(const PictureBox& source);
   const QPixmap& picture() const { return picture_; }
   // Stretched pictures fill the box; others sit at its top left corner.
@@ -180,7 +182,7 @@ class Label : public QLabel {
 };
 
 // The back colour of a control: buttons, labels, text boxes, frames, picture boxes
-// and windows alike.
+// and windows alike. A control is painted only when its colour changes.
 void SetBackColor(QWidget* control, const QColor& colour);
 QColor BackColor(const QWidget* control);
 void SetForeColor(QWidget* control, const QColor& colour);

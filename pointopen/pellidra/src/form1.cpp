@@ -1,6 +1,7 @@
 #include "pellidra/form1.h"
 
 #include "pictures/meridianfigures.h"
+#include "platform/write.h"
 #include "timepoints/meridianflow.h"
 
 namespace pellidra {
@@ -33,8 +34,8 @@ QImage Form1::FigurePicture(int place, qreal devicePixelRatio) const {
 }
 
 void Form1::ShowTick(const dialclock::ClockTick& tick) {
-  Text2->setText(QString::fromStdString(tick.ke));
-  if (tick.place) Text3->setText(QString::fromUtf8(timepoints::kFlow[static_cast<std::size_t>(*tick.place)].meridian));
+  platform::Write(Text2, tick.ke);
+  if (tick.place) platform::Write(Text3, timepoints::kFlow[static_cast<std::size_t>(*tick.place)].meridian);
 }
 
 }  // namespace pellidra

@@ -1,6 +1,7 @@
 #include "quillane/branchpanel.h"
 
 #include "platform/look.h"
+#include "platform/write.h"
 #include "timepoints/meridianflow.h"
 
 
@@ -54,12 +55,13 @@ void BranchMethodPanel::Fill(double hour) {
   const auto place = timepoints::FlowPlaceOfHour(hour);
   if (!place) return;
   const timepoints::FlowRow& row = timepoints::kFlow[static_cast<std::size_t>(*place)];
-  Text3->setText(QString::fromUtf8(row.meridian));
-  Text4->setText(QString::fromUtf8(row.meridian));
-  Text5->setText(QString::fromUtf8(row.sedation));
-  Text6->setText(QString::fromUtf8(row.previous));
-  Text7->setText(QString::fromUtf8(row.tonification));
-  Text8->setText(QString::fromUtf8(row.opposite));
+  using platform::Write;
+  Write(Text3, row.meridian);
+  Write(Text4, row.meridian);
+  Write(Text5, row.sedation);
+  Write(Text6, row.previous);
+  Write(Text7, row.tonification);
+  Write(Text8, row.opposite);
 }
 
 }  // namespace quillane

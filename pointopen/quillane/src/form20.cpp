@@ -3,6 +3,7 @@
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "realtime/weblinks.h"
 #include "timepoints/meridianflow.h"
 
@@ -59,8 +60,8 @@ QImage Form20::FigurePicture(int place, qreal devicePixelRatio) const {
 void Form20::Command2_Click() { orrindel::OpenWebPageOf(orrindel::WebPage::Bookshop); }
 
 void Form20::ShowTick(const dialclock::ClockTick& tick) {
-  Text9->setText(QString::fromStdString(tick.hourText));
-  Text10->setText(QString::fromStdString(tick.minuteText));
+  platform::Write(Text9, tick.hourText);
+  platform::Write(Text10, tick.minuteText);
   Panel->Fill(tick.hour);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/loadonuse.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "pointpad/form3.h"
 #include "timepoints/meridianflow.h"
 
@@ -221,32 +222,32 @@ void Form1::Timer1_Timer() { ApplyPointTable(FillAt(platform::Clock::now())); }
 void Form1::Timer3_Timer() { ApplyPointTable(FillAt(pointpad::Form3::Get().moment())); }
 
 void Form1::ApplyPointTable(const timepoints::PointTableView& view) {
+  using platform::Write;
   const std::array dateFields{Text85, Text86, Text87, Text88};
-  for (std::size_t i = 0; i < dateFields.size(); ++i) dateFields[i]->setText(text(view.dateFields[i]));
-  Text89->setText(text(view.dayName));
-  Text90->setText(text(view.hourName));
+  for (std::size_t i = 0; i < dateFields.size(); ++i) Write(dateFields[i], view.dateFields[i]);
+  Write(Text89, view.dayName);
+  Write(Text90, view.hourName);
 
-  for (const Row& r : rows) platform::SetBackColor(r.branch, kFace);
-  if (view.markedRow) {
-    platform::SetBackColor(rows[static_cast<std::size_t>(*view.markedRow)].branch, kMarked);
-    Text91->setText(text(view.markedBranch));
-  }
+  // Each label takes its colour once, so that the marked one is not painted plain between ticks.
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    platform::SetBackColor(rows[i].branch, view.markedRow == static_cast<int>(i) ? kMarked : kFace);
+  if (view.markedRow) Write(Text91, view.markedBranch);
 
   const auto showVessel = [this](PictureBox* box, const std::optional<timepoints::EightVessel>& vessel) {
-    if (vessel) box->showPictureOf(*vesselPictures[static_cast<std::size_t>(*vessel)]);
-    else box->setPicture(QPixmap());
+    if (vessel) Write(box, *vesselPictures[static_cast<std::size_t>(*vessel)]);
+    else Write(box, QPixmap());
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
     const timepoints::PointTableRow& v = view.rows[i];
-    r.stemMeridian->setText(text(v.stemMeridian));
-    r.stemPoint->setText(text(v.stemPoint));
+    Write(r.stemMeridian, v.stemMeridian);
+    Write(r.stemPoint, v.stemPoint);
     showVessel(r.numbersVessel, v.numbersVessel);
-    r.numbersPoint->setText(text(v.numbersPoint));
+    Write(r.numbersPoint, v.numbersPoint);
     showVessel(r.hourStemVessel, v.hourStemVessel);
-    r.hourStemPoint->setText(text(v.hourStemPoint));
-    r.mainPoint->setText(text(v.mainPoint));
-    r.partnerPoint->setText(text(v.partnerPoint));
+    Write(r.hourStemPoint, v.hourStemPoint);
+    Write(r.mainPoint, v.mainPoint);
+    Write(r.partnerPoint, v.partnerPoint);
   }
 }
 
