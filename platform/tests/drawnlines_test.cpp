@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -34,16 +35,17 @@ DrawnLine To(const DrawnLine& line, QPointF endTwips) {
   return moved;
 }
 
-// A surface showing the hand, shown and painted, with a recorder of what it paints next.
+// A surface showing the hand, shown and painted, and what it paints next.
 struct Shown {
   Shown() {
     surface.lines.draw(kHand);
     surface.show();
     testsupport::SettlePainting();
-    painted.clear();
+    counter.emplace(&surface);
   }
+  QRegion painted() const { return counter->region(&surface); }
   Surface surface;
-  testsupport::PaintRecorder painted{&surface};
+  std::optional<testsupport::PaintCounter> counter;
 };
 
 TEST(DrawnLines, ATickRepaintsOnlyWhereItsLinesChanged) {
@@ -85,11 +87,11 @@ TEST(DrawnLines, ATickRepaintsOnlyWhereItsLinesChanged) {
     c.tick(s.surface.lines);
     testsupport::SettlePainting();
     if (c.within.isEmpty()) {
-      EXPECT_TRUE(s.painted.painted.isEmpty()) << c.name;
+      EXPECT_TRUE(s.painted().isEmpty()) << c.name;
       continue;
     }
-    EXPECT_TRUE((s.painted.painted - c.within).isEmpty()) << c.name;
-    for (const QPoint& at : c.covered) EXPECT_TRUE(s.painted.painted.contains(at)) << c.name << " " << at.x();
+    EXPECT_TRUE((s.painted() - c.within).isEmpty()) << c.name;
+    for (const QPoint& at : c.covered) EXPECT_TRUE(s.painted().contains(at)) << c.name << " " << at.x();
   }
 }
 
@@ -104,12 +106,12 @@ TEST(DrawnLines, ACreepingHandMovesOnceItHasMovedATwip) {
     ASSERT_EQ(s.surface.lines.lines().size(), 1u);
     EXPECT_EQ(s.surface.lines.lines()[0].twips, kHand.twips) << x;
   }
-  EXPECT_TRUE(s.painted.painted.isEmpty());
+  EXPECT_TRUE(s.painted().isEmpty());
   s.surface.lines.clear();
   s.surface.lines.draw(To(kHand, {1501.2, 300}));
   testsupport::SettlePainting();
   EXPECT_EQ(s.surface.lines.lines()[0].twips.p2(), QPointF(1501.2, 300));
-  EXPECT_TRUE(s.painted.painted.contains(QPoint(100, 60)));
+  EXPECT_TRUE(s.painted().contains(QPoint(100, 60)));
 }
 
 }  // namespace

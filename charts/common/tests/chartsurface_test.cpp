@@ -95,17 +95,17 @@ TEST_F(ChartSurfaceTest, ATickRepaintsOnlyWhereTheHandMoved) {
   window_.show();
   ApplyChartTick(View(TickSource::kPad, 90), targets_);  // from (330, 266.7) up to (330, 98) pixels
   testsupport::SettlePainting();
-  testsupport::PaintRecorder surface(surface_);
+  testsupport::PaintCounter counter(&window_);
   ApplyChartTick(View(TickSource::kPad, 90.00001), targets_);
   ApplyChartTick(View(TickSource::kClock, 90.00002), targets_);
   testsupport::SettlePainting();
-  EXPECT_TRUE(surface.painted.isEmpty());
+  EXPECT_TRUE(counter.region(surface_).isEmpty());
 
   ApplyChartTick(View(TickSource::kPad, 180), targets_);  // to (498.7, 266.7)
   testsupport::SettlePainting();
-  EXPECT_TRUE((surface.painted - QRect(320, 90, 190, 185)).isEmpty());
-  EXPECT_TRUE(surface.painted.contains(QPoint(330, 180))) << "where the old hand was";
-  EXPECT_TRUE(surface.painted.contains(QPoint(420, 267))) << "where the new one is";
+  EXPECT_TRUE((counter.region(surface_) - QRect(320, 90, 190, 185)).isEmpty());
+  EXPECT_TRUE(counter.region(surface_).contains(QPoint(330, 180))) << "where the old hand was";
+  EXPECT_TRUE(counter.region(surface_).contains(QPoint(420, 267))) << "where the new one is";
 }
 
 }  // namespace

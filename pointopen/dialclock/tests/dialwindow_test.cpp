@@ -31,18 +31,18 @@ TEST_F(DialWindowTest, ATickRepaintsOnlyWhereTheHandMoved) {
   w->show();
   w->Timer1_Timer();  // noon: from (173.3, 238.7) straight up to (173.3, 128.7) pixels
   testsupport::SettlePainting();
-  testsupport::PaintRecorder surface(w->Surface);
+  testsupport::PaintCounter counter(w);
   w->Timer1_Timer();
   platform::Clock::advance(1);
   w->Timer1_Timer();
   testsupport::SettlePainting();
-  EXPECT_TRUE(surface.painted.isEmpty());
+  EXPECT_TRUE(counter.region(w->Surface).isEmpty());
 
   platform::Clock::advance(29);  // the hand's end 3.6 twips to the right
   w->Timer1_Timer();
   testsupport::SettlePainting();
-  EXPECT_TRUE((surface.painted - QRect(165, 120, 17, 125)).isEmpty());
-  EXPECT_TRUE(surface.painted.contains(QPoint(173, 184)));
+  EXPECT_TRUE((counter.region(w->Surface) - QRect(165, 120, 17, 125)).isEmpty());
+  EXPECT_TRUE(counter.region(w->Surface).contains(QPoint(173, 184)));
 }
 
 }  // namespace

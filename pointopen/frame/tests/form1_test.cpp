@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -126,24 +127,25 @@ TEST_F(FrameTest, ATickRepaintsOnlyWhereTheDrawingChanged) {
   w.show();
   w.Timer1_Timer();  // 12:00:05: from (173.3, 238.7) up to (178.3, 128.7) pixels
   testsupport::SettlePainting();
-  testsupport::PaintRecorder window(&w);
+  std::optional<testsupport::PaintCounter> counter(std::in_place, &w);
+  const auto painted = [&] { return counter->region(&w); };
   w.Timer1_Timer();
   testsupport::SettlePainting();
-  EXPECT_TRUE(window.painted.isEmpty());
+  EXPECT_TRUE(painted().isEmpty());
 
   platform::Clock::advance(1);  // a pixel to the right
   w.Timer1_Timer();
   testsupport::SettlePainting();
-  EXPECT_TRUE((window.painted - QRect(168, 124, 16, 120)).isEmpty());
-  EXPECT_TRUE(window.painted.contains(QPoint(179, 130)));
+  EXPECT_TRUE((painted() - QRect(168, 124, 16, 120)).isEmpty());
+  EXPECT_TRUE(painted().contains(QPoint(179, 130)));
 
-  window.clear();
+  counter.emplace(&w);
   platform::Clock::setFixed(CivilTime{2024, 1, 1, 12, 1, 0, 0});  // straight up
   w.Timer1_Timer();
   testsupport::SettlePainting();
-  EXPECT_TRUE((window.painted - QRect(168, 124, 16, 120)).isEmpty());
-  EXPECT_TRUE(window.painted.contains(QPoint(179, 130))) << "the trail goes";
-  EXPECT_TRUE(window.painted.contains(QPoint(173, 184)));
+  EXPECT_TRUE((painted() - QRect(168, 124, 16, 120)).isEmpty());
+  EXPECT_TRUE(painted().contains(QPoint(179, 130))) << "the trail goes";
+  EXPECT_TRUE(painted().contains(QPoint(173, 184)));
 }
 
 // "経時" hands the ticks to the pad; each entered tick erases the drawing and shows the
