@@ -34,6 +34,35 @@ QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDra
   return PictureAtRatio(widget ? widget->devicePixelRatioF() : 1.0, size, draw);
 }
 
+namespace {
+
+template <class Draw>
+void EachExposedRect(QPainter& painter, const QRegion& exposed, Draw draw) {
+  painter.save();
+  for (const QRect& r : exposed) {
+    painter.setClipRect(r);
+    draw();
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+void DrawPicture(QPainter& painter, const QRegion& exposed, const QPixmap& picture, const QRect& target) {
+  if (picture.isNull()) return;
+  EachExposedRect(painter, exposed, [&] {
+    if (target.isNull())
+      painter.drawPixmap(0, 0, picture);
+    else
+      painter.drawPixmap(target, picture);
+  });
+}
+
+void DrawPicture(QPainter& painter, const QRegion& exposed, const QImage& picture) {
+  if (picture.isNull()) return;
+  EachExposedRect(painter, exposed, [&] { painter.drawImage(0, 0, picture); });
+}
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { printedLayout_.setTextFormat(Qt::PlainText); }
 
 void PictureBox::drawPicture(const PictureDrawer& draw) { drawPicture(size(), draw); }
@@ -105,15 +134,10 @@ QSize PictureBox::textSizeTwips(const QString& text) const {
   return QSize(m.horizontalAdvance(text) * 15, m.height() * 15);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
   followRatio();
   QPainter p(this);
-  if (!picture_.isNull()) {
-    if (stretch_)
-      p.drawPixmap(rect(), picture_);
-    else
-      p.drawPixmap(0, 0, picture_);
-  }
+  DrawPicture(p, event->region(), picture_, stretch_ ? rect() : QRect());
   if (!printed_.isEmpty()) {
     p.setPen(fore_);
     p.setFont(font());

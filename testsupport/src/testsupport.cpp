@@ -246,8 +246,14 @@ std::set<QString> PaintCounter::painted() const {
   return names;
 }
 
+QRegion PaintCounter::region(const QWidget* widget) const {
+  const auto found = regions_.find(widget);
+  return found == regions_.end() ? QRegion() : found->second;
+}
+
 bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint) {
+    regions_[watched] += static_cast<QPaintEvent*>(event)->region();
     // A part Qt builds a control of (the page or a scroll bar of a several-line box) counts as
     // the control.
     const QObject* control = watched;
@@ -266,6 +272,13 @@ void ProcessEvents(int milliseconds) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (!deadline.hasExpired());
+}
+
+void SettlePainting() {
+  for (int round = 0; round < 4; ++round) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
 }
 
 }  // namespace testsupport

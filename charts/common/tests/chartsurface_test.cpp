@@ -86,5 +86,27 @@ TEST_F(ChartSurfaceTest, HandIsDrawnInTwipsOverThePictureAtTheSurfacesRatio) {
   EXPECT_EQ(shot.pixelColor(340, 180), QColor(Qt::white));
 }
 
+// A tick that draws the hand that shows repaints nothing, whether it clears first or draws
+// over; a hand that moved repaints only the rectangle the old and the new hand cover.
+TEST_F(ChartSurfaceTest, ATickRepaintsOnlyWhereTheHandMoved) {
+  // The boxes below the surface: a box whose text changes repaints what lies under it.
+  window_.resize(700, 600);
+  for (QLineEdit* box : {longitude_, term_, day_}) box->move(0, 560);
+  window_.show();
+  ApplyChartTick(View(TickSource::kPad, 90), targets_);  // from (330, 266.7) up to (330, 98) pixels
+  testsupport::SettlePainting();
+  testsupport::PaintCounter counter(&window_);
+  ApplyChartTick(View(TickSource::kPad, 90.00001), targets_);
+  ApplyChartTick(View(TickSource::kClock, 90.00002), targets_);
+  testsupport::SettlePainting();
+  EXPECT_TRUE(counter.region(surface_).isEmpty());
+
+  ApplyChartTick(View(TickSource::kPad, 180), targets_);  // to (498.7, 266.7)
+  testsupport::SettlePainting();
+  EXPECT_TRUE((counter.region(surface_) - QRect(320, 90, 190, 185)).isEmpty());
+  EXPECT_TRUE(counter.region(surface_).contains(QPoint(330, 180))) << "where the old hand was";
+  EXPECT_TRUE(counter.region(surface_).contains(QPoint(420, 267))) << "where the new one is";
+}
+
 }  // namespace
 }  // namespace charts

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -38,10 +39,10 @@ void Form1::drawPicture() {
   picture_ = platform::PictureAtRatio(dpr, pictures::kWindPalaceSize, pictures::WindPalacePicture);
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* event) {
   drawPicture();
   QPainter p(this);
-  p.drawPixmap(0, 0, picture_);
+  platform::DrawPicture(p, event->region(), picture_);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -23,6 +23,8 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QPainter;
+class QRegion;
 class QPushButton;
 
 namespace platform {
@@ -40,6 +42,13 @@ using RatioPictureDrawer = std::function<QImage(qreal ratio)>;
 QPixmap PictureAtRatio(double ratio, const QSize& size, const PictureDrawer& draw);
 // The same for the screen the widget is shown on (its devicePixelRatioF).
 QPixmap ScreenPicture(const QWidget* widget, const QSize& size, const PictureDrawer& draw);
+
+// Paints a picture at the top left, or stretched over `target`, where a paint event exposes
+// the widget, one rectangle of the region at a time: Qt blends a picture under a clip that is
+// no single rectangle (controls cut into the widget) through its thread pool, waking a dozen
+// threads at every repaint.
+void DrawPicture(QPainter& painter, const QRegion& exposed, const QPixmap& picture, const QRect& target = QRect());
+void DrawPicture(QPainter& painter, const QRegion& exposed, const QImage& picture);
 
 // A picture kept as its drawing: drawn for a device pixel ratio, and drawn again when asked
 // for a ratio it was not last drawn for (its window moved to a screen of another ratio).

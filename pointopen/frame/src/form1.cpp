@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -168,28 +169,19 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::drawLine(const QLineF& twips, const QColor& colour, double widthPixels) {
-  lines_.push_back({twips, colour, widthPixels});
-  update();
+  lines_.draw({twips, colour, widthPixels});
 }
 
-void Form1::eraseDrawing() {
-  lines_.clear();
-  update();
-}
+void Form1::eraseDrawing() { lines_.clear(); }
 
 QWidget* Form1::control(const QString& name) const { return findChild<QWidget*>(name); }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* event) {
   followRatio();
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
-  if (!background_.isNull()) painter.drawImage(QPoint(0, 0), background_);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  const double perTwip = platform::Twips(1500) / 1500.0;
-  for (const DrawnLine& line : lines_) {
-    painter.setPen(QPen(line.colour, line.widthPixels, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QLineF(line.twips.p1() * perTwip, line.twips.p2() * perTwip));
-  }
+  platform::DrawPicture(painter, event->region(), background_);
+  lines_.paint(painter);
 }
 
 void Form1::stopTimers() {

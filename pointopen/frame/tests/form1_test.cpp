@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -14,19 +15,22 @@ using platform::CivilTime;
 using pointframe::FrameLayout;
 using pointframe::Tick;
 
-// A program on the frame that records what its hooks see and draws one line a tick.
+// A program on the frame that records what its hooks see and draws one line a tick, a
+// hand that turns with the second.
 class Probe : public pointframe::Form1 {
  public:
   explicit Probe(FrameLayout layout = FrameLayout::EightMethod, int height = 7830)
       : Form1({QStringLiteral("probe"), height, layout}) {}
 
+  static QLineF Hand(int second) { return QLineF(2600, 3580, 2600 + 15 * second, 1930); }
+
   std::vector<Tick> ticks;
   std::vector<QString> rowSeen;  // the clock row as ClockRowWritten found it
 
  protected:
-  void ClockRowWritten(const Tick&) override {
+  void ClockRowWritten(const Tick& tick) override {
     rowSeen.push_back(Text16->text() + Text14->text() + Text13->text());
-    drawLine(QLineF(2600, 3580, 2600, 1930), Qt::cyan, 3);
+    drawLine(Hand(tick.moment.second), Qt::cyan, 3);
   }
   void DisplayStep(const Tick& tick) override { ticks.push_back(tick); }
 };
@@ -114,6 +118,34 @@ TEST_F(FrameTest, RealTimeTickWritesTheRowThenTheProgramsSteps) {
   platform::Clock::advance(1);
   w.Timer1_Timer();
   EXPECT_EQ(w.drawnLines().size(), 2u);
+}
+
+// A tick that draws a hand that shows already repaints nothing; the next second's hand
+// repaints only where it lies, and the minute's erase where the trail and the new hand lie.
+TEST_F(FrameTest, ATickRepaintsOnlyWhereTheDrawingChanged) {
+  Probe w;
+  w.show();
+  w.Timer1_Timer();  // 12:00:05: from (173.3, 238.7) up to (178.3, 128.7) pixels
+  testsupport::SettlePainting();
+  std::optional<testsupport::PaintCounter> counter(std::in_place, &w);
+  const auto painted = [&] { return counter->region(&w); };
+  w.Timer1_Timer();
+  testsupport::SettlePainting();
+  EXPECT_TRUE(painted().isEmpty());
+
+  platform::Clock::advance(1);  // a pixel to the right
+  w.Timer1_Timer();
+  testsupport::SettlePainting();
+  EXPECT_TRUE((painted() - QRect(168, 124, 16, 120)).isEmpty());
+  EXPECT_TRUE(painted().contains(QPoint(179, 130)));
+
+  counter.emplace(&w);
+  platform::Clock::setFixed(CivilTime{2024, 1, 1, 12, 1, 0, 0});  // straight up
+  w.Timer1_Timer();
+  testsupport::SettlePainting();
+  EXPECT_TRUE((painted() - QRect(168, 124, 16, 120)).isEmpty());
+  EXPECT_TRUE(painted().contains(QPoint(179, 130))) << "the trail goes";
+  EXPECT_TRUE(painted().contains(QPoint(173, 184)));
 }
 
 // "経時" hands the ticks to the pad; each entered tick erases the drawing and shows the

@@ -84,7 +84,7 @@ TEST_F(SarnovekTest, RealTimeTickFillsTheBoxesFigureAndHand) {
   EXPECT_NEAR(hand.twips.x2(), 2600, 1e-6);
   EXPECT_NEAR(hand.twips.y2(), 1930, 1e-6);
   EXPECT_EQ(hand.colour, QColor(0, 250, 255));
-  EXPECT_EQ(hand.widthPixels, 3);
+  EXPECT_EQ(hand.width, 3);
 }
 
 // In entered time the window is cleared every tick: one hand, at the pad's hour and minute.
@@ -125,11 +125,15 @@ TEST_F(SarnovekTest, PadBoxThatIsNoWholeNumberKeepsTheLastMoment) {
   }
 }
 
-// In real time the hands gather until the repaint at seconds 0 and 1 of the next minute.
+// In real time the hands gather until the repaint at seconds 0 and 1 of the next minute (the
+// hand moves a twip in eight seconds: a hand within a twip of one drawn adds nothing).
 TEST_F(SarnovekTest, RealTimeHandsGatherUntilTheMinuteTurns) {
-  platform::Clock::setFixed(CivilTime{2024, 1, 1, 12, 0, 58, 0});
+  platform::Clock::setFixed(CivilTime{2024, 1, 1, 12, 0, 30, 0});
   w.Timer1_Timer();
   platform::Clock::advance(1);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.drawnLines().size(), 1u);
+  platform::Clock::setFixed(CivilTime{2024, 1, 1, 12, 0, 59, 0});
   w.Timer1_Timer();
   EXPECT_EQ(w.drawnLines().size(), 2u);
   platform::Clock::advance(1);

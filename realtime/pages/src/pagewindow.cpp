@@ -4,6 +4,7 @@
 #include "platform/look.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace orrindel {
@@ -33,10 +34,10 @@ void PageWindow::setPicture(const QPixmap& picture) {
   update();
 }
 
-void PageWindow::paintEvent(QPaintEvent*) {
+void PageWindow::paintEvent(QPaintEvent* event) {
   if (picture_.isNull()) return;
   QPainter p(this);
-  p.drawPixmap(rect(), picture_);
+  platform::DrawPicture(p, event->region(), picture_, rect());
 }
 
 void PageWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -8,10 +8,12 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QByteArray>
 #include <QColor>
 #include <QObject>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -174,12 +176,21 @@ class PaintCounter : public QObject {
   std::set<const QWidget*> controls;
   // The names of what was painted.
   std::set<QString> painted() const;
+  // All that the window or a widget on it was painted, in the widget's own pixels.
+  QRegion region(const QWidget* widget) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::map<const QObject*, QRegion> regions_;
 };
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);
+
+// Lets shown windows settle without waiting on the clock: their exposes, then what the events
+// they handle post in turn (the repaints they ask for), a few rounds deep.
+void SettlePainting();
 
 }  // namespace testsupport

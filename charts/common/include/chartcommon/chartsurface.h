@@ -6,9 +6,11 @@
 // What a tick draws is not kept by the picture: it lasts until the surface is cleared (the
 // pad's tick clears before drawing) or its picture changes, and the clock's tick draws over
 // what is there, so a hand drawn by the pad's last tick stays beside the clock's until then.
+// A tick that draws what shows already repaints nothing (platform/drawnlines.h).
 
 #include "chartcommon/charttick.h"
 #include "platform/controls.h"
+#include "platform/drawnlines.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,17 +40,13 @@ class ChartSurface : public QWidget {
   // The background picture as last drawn.
   const QPixmap& picture() const { return picture_; }
 
-  struct Stroke {
-    QLineF twips;
-    QColor colour;
-    int width = 1;
-  };
+  using Stroke = platform::DrawnLine;
   // Removes every stroke.
   void clearDrawing();
   // A straight line in twips of the surface; a line the same as one already drawn adds nothing.
   void drawLine(const QLineF& twips, const QColor& colour, int widthPixels);
   void drawHand(const ChartHand& hand, double longitude);
-  const std::vector<Stroke>& strokes() const { return strokes_; }
+  const std::vector<Stroke>& strokes() const { return strokes_.lines(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -59,7 +57,7 @@ class ChartSurface : public QWidget {
 
   platform::RatioDrawing<QPixmap> drawing_;
   QPixmap picture_;
-  std::vector<Stroke> strokes_;
+  platform::DrawnLines strokes_{this};
 };
 
 // Where a chart window shows its tick; absent boxes are not written.

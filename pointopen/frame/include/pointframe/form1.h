@@ -10,6 +10,7 @@
 // The mode buttons are plain buttons whose look never changes with the mode.
 
 #include "platform/controls.h"
+#include "platform/drawnlines.h"
 #include "platform/timer.h"
 #include "pointframe/tick.h"
 
@@ -38,11 +39,7 @@ struct FrameSetup {
 };
 
 // A line the program drew on the window at run time, in twips of the client area.
-struct DrawnLine {
-  QLineF twips;
-  QColor colour;
-  double widthPixels = 1;
-};
+using DrawnLine = platform::DrawnLine;
 
 class Form1 : public QWidget {
  public:
@@ -80,10 +77,11 @@ class Form1 : public QWidget {
   void setBackgroundPicture(PictureSource source);
   // The picture as last drawn.
   const QImage& backgroundPicture() const { return background_; }
-  // Run-time drawing on the window, over the picture and under the controls.
+  // Run-time drawing on the window, over the picture and under the controls; a line the
+  // same as one already drawn adds nothing, and a tick repaints only where its lines changed.
   void drawLine(const QLineF& twips, const QColor& colour, double widthPixels);
   void eraseDrawing();
-  const std::vector<DrawnLine>& drawnLines() const { return lines_; }
+  const std::vector<DrawnLine>& drawnLines() const { return lines_.lines(); }
 
   // A control by its name ("Text14", "Label2(1)").
   QWidget* control(const QString& name) const;
@@ -128,7 +126,7 @@ class Form1 : public QWidget {
 
   platform::RatioDrawing<QImage> backgroundDrawing_;
   QImage background_;
-  std::vector<DrawnLine> lines_;
+  platform::DrawnLines lines_{this};
 };
 
 }  // namespace pointframe
