@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 
 namespace testsupport {
@@ -151,6 +153,15 @@ void ProcessEvents(int milliseconds) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (!deadline.hasExpired());
+}
+
+bool WaitForFile(const QString& path) {
+  QDeadlineTimer bound(std::chrono::minutes(2));
+  while (!QFile::exists(path) && !bound.hasExpired()) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  return QFile::exists(path);
 }
 
 }  // namespace testsupport

@@ -131,4 +131,10 @@ QStringList PicturesNotAtRatio(const QWidget* window, double ratio);
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);
 
+// Runs the event loop until a file that a program started in the background writes exists,
+// and says whether it came. The writer must put it in place whole (a rename), since it is
+// read as soon as it is there; the wait is bounded only so that a writer that never runs
+// fails the test instead of hanging it, however busy the machine.
+bool WaitForFile(const QString& path);
+
 }  // namespace testsupport
