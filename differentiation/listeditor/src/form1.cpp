@@ -2,12 +2,12 @@
 
 #include "listeditor/navigation.h"
 
+#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/messages.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -281,7 +281,7 @@ void Form1::cmdupdate_Click() {
 }
 
 void Form1::Command1_Click() {
-  QCoreApplication::exit(0);
+  platform::EndProgram();
   close();
 }
 
