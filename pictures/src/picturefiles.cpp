@@ -9,8 +9,12 @@
 
 #include "paint.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
-#include <QImageReader>
+#include <QFile>
+#include <QMap>
+#include <QSaveFile>
 
 #include <array>
 
@@ -61,30 +65,100 @@ const PictureFile* find(const QString& name) {
   return nullptr;
 }
 
+// The variant is drawn at twice the file's size; a screen of a higher ratio scales it up.
+constexpr qreal kSharpRatio = 2;
+
+QImage Drawn(const PictureFile& file, qreal ratio) {
+  QImage image = file.draw(QSize(qRound(file.size.width() * ratio), qRound(file.size.height() * ratio)));
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray Bmp(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP") ? bytes : QByteArray();
+}
+
+QByteArray Sum(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
+
+// The table's sums by file name, from lines "<64 hex digits>  <name>" (or " *<name>").
+QMap<QString, QByteArray> ReadSums(const QDir& folder) {
+  QMap<QString, QByteArray> sums;
+  for (const QByteArray& line : ReadBytes(folder.filePath(QString::fromUtf8(kPictureSumsName))).split('\n')) {
+    if (line.size() > 66 && line[64] == ' ' && (line[65] == ' ' || line[65] == '*'))
+      sums.insert(QString::fromUtf8(line.mid(66)), line.left(64).toLower());
+  }
+  return sums;
+}
+
+bool WriteSums(const QDir& folder, const QMap<QString, QByteArray>& sums) {
+  QByteArray table;
+  for (auto it = sums.begin(); it != sums.end(); ++it) table += it.value() + "  " + it.key().toUtf8() + '\n';
+  return WriteBytes(folder.filePath(QString::fromUtf8(kPictureSumsName)), table);
+}
+
 }  // namespace
 
 std::span<const PictureFile> PictureFiles() { return kPictureFiles; }
 
-QImage DrawPictureFile(const QString& name) {
-  const PictureFile* file = find(name);
-  return file ? file->draw(file->size) : QImage();
+QString SharpVariantName(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot < 0 ? name + QStringLiteral("@2x") : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
-QImage LoadPictureFile(const QString& folder, const QString& name) {
+QImage DrawPictureFile(const QString& name, qreal devicePixelRatio) {
+  const PictureFile* file = find(name);
+  return file ? Drawn(*file, devicePixelRatio) : QImage();
+}
+
+QImage LoadPictureFile(const QString& folder, const QString& name, qreal devicePixelRatio) {
+  const PictureFile* file = find(name);
+  const QDir dir(folder);
   // Folder and name joined by the path API: a name may begin with digits.
-  QImageReader reader(QDir(folder).filePath(name));
-  QImage image = reader.read();
+  const QByteArray bytes = ReadBytes(dir.filePath(name));
+  const bool sharp = devicePixelRatio >= kSharpRatio;
+  if (sharp && file && !bytes.isEmpty()) {
+    const QByteArray own = ReadSums(dir).value(name);
+    if (!own.isEmpty() && own == Sum(bytes)) {
+      QImage variant(dir.filePath(SharpVariantName(name)));
+      if (variant.isNull()) return Drawn(*file, kSharpRatio);
+      variant.setDevicePixelRatio(kSharpRatio);
+      return variant;
+    }
+  }
+  const QImage image = QImage::fromData(bytes);
   if (!image.isNull()) return image;
-  return DrawPictureFile(name);
+  return file ? Drawn(*file, sharp ? kSharpRatio : 1) : QImage();
+}
+
+bool WritePictureFile(const QString& folder, const QString& name) {
+  const PictureFile* file = find(name);
+  if (!file || !QDir().mkpath(folder)) return false;
+  const QDir dir(folder);
+  const QByteArray bytes = Bmp(Drawn(*file, 1));
+  const QByteArray variant = Bmp(Drawn(*file, kSharpRatio));
+  if (bytes.isEmpty() || variant.isEmpty()) return false;
+  QMap<QString, QByteArray> sums = ReadSums(dir);
+  sums.insert(name, Sum(bytes));
+  return WriteBytes(dir.filePath(name), bytes) && WriteBytes(dir.filePath(SharpVariantName(name)), variant) &&
+         WriteSums(dir, sums);
 }
 
 bool WritePictureFiles(const QString& folder) {
-  if (!QDir().mkpath(folder)) return false;
   bool ok = true;
-  for (const PictureFile& file : kPictureFiles) {
-    const QImage image = file.draw(file.size).convertToFormat(QImage::Format_RGB32);
-    ok = image.save(QDir(folder).filePath(QString::fromUtf8(file.name)), "BMP") && ok;
-  }
+  for (const PictureFile& file : kPictureFiles) ok = WritePictureFile(folder, QString::fromUtf8(file.name)) && ok;
   return ok;
 }
 

@@ -1,5 +1,6 @@
-// Draws every picture file the programs load from their folder and writes it into the
-// folder named by the one argument (the build's bin/).
+// Draws every picture file the programs load from their folder and writes it, with its
+// double-size variant and its sum in the table of sums, into the folder named by the one
+// argument (the build's bin/).
 
 #include "pictures/picturefiles.h"
 

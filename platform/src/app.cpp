@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "pictures/programicons.h"
 #include "platform/look.h"
 #include "platform/settings.h"
 
@@ -45,6 +46,8 @@ bool LoadQtTranslations(const QString& folder) {
 void InitApplication(QApplication& app, const QString& programName) {
   QApplication::setApplicationName(programName);
   QApplication::setOrganizationName(QStringLiteral("vornleaf"));
+  // Every window of the program carries it, its pads and side windows too.
+  QApplication::setWindowIcon(pictures::ProgramIcon(programName));
   // One style everywhere, so that painted button colours show on every desktop.
   if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
   app.setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));

@@ -7,14 +7,19 @@ namespace platform {
 
 namespace {
 
+QString Title(const QString& title) { return title.isEmpty() ? QApplication::applicationName() : title; }
+
 class DesktopMessages final : public MessageSink {
  public:
   void message(const QString& text, const QString& title) override {
-    QMessageBox::information(QApplication::activeWindow(), title.isEmpty() ? QApplication::applicationName() : title, text);
+    QMessageBox::information(QApplication::activeWindow(), Title(title), text);
+  }
+  void plainMessage(const QString& text, const QString& title) override {
+    QMessageBox box(QMessageBox::NoIcon, Title(title), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
   }
   bool question(const QString& text, const QString& title) override {
-    return QMessageBox::question(QApplication::activeWindow(),
-                                 title.isEmpty() ? QApplication::applicationName() : title, text,
+    return QMessageBox::question(QApplication::activeWindow(), Title(title), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   }
   void beep() override { QApplication::beep(); }
@@ -35,6 +40,7 @@ MessageSink& Messages() {
 }
 
 void ShowMessage(const QString& text, const QString& title) { Messages().message(text, title); }
+void ShowPlainMessage(const QString& text, const QString& title) { Messages().plainMessage(text, title); }
 bool AskQuestion(const QString& text, const QString& title) { return Messages().question(text, title); }
 void Beep() { Messages().beep(); }
 

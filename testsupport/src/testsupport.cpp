@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/settings.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QThread>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -20,6 +23,8 @@
 
 #include <chrono>
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -94,6 +99,13 @@ void Click(QWidget* widget, const QPoint& at) {
   QCoreApplication::sendEvent(widget, &release);
 }
 
+void Paste(QWidget* box, QMimeData* data) {
+  QGuiApplication::clipboard()->setMimeData(data);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::sendEvent(box, &paste);
+  QGuiApplication::clipboard()->clear();
+}
+
 std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button) {
   const QImage face = button->grab().toImage();
   const int l = 2, t = 2, r = face.width() - 3, b = face.height() - 3;
@@ -146,6 +158,16 @@ QStringList PicturesNotAtRatio(const QWidget* window, double ratio) {
     if (!picture.isNull() && picture.devicePixelRatio() != ratio) names << box->objectName();
   }
   return names;
+}
+
+QImage Pixels(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+QImage Pixels(const QPixmap& picture) { return Pixels(picture.toImage()); }
+
+QImage PutPicture(const QString& path, const QSize& size, const QColor& colour) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  EXPECT_TRUE(picture.save(path, "BMP")) << path.toStdString();
+  return picture;
 }
 
 void ProcessEvents(int milliseconds) {

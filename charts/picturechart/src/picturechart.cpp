@@ -67,9 +67,10 @@ void PictureChart::Form_Load() {
 }
 
 void PictureChart::loadPicture(const QString& file) {
-  const QPixmap picture = QPixmap::fromImage(pictures::LoadPictureFile(platform::ProgramFolder(), file));
-  Picture1->setPicture(picture);
-  Picture1->resize(picture.size());
+  Picture1->setPicture([folder = platform::ProgramFolder(), file](qreal ratio) {
+    return pictures::LoadPictureFile(folder, file, ratio);
+  });
+  Picture1->resize(Picture1->picture().deviceIndependentSize().toSize());
 }
 
 void PictureChart::Command1_Click() { Pad->RealTimeClick(); }

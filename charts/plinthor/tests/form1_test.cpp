@@ -59,6 +59,18 @@ TEST_F(PlinthorTest, EmptyFolderStartsWithTheDrawnChart) {
     EXPECT_EQ(grabbed.pixel(at), drawn.pixel(at)) << at.x() << "," << at.y();
 }
 
+// On a high-dpi screen the build's chart shows from its double-size file, at the same size in
+// the window.
+TEST_F(PlinthorTest, OnAHighDpiScreenTheBuildsChartComesFromItsDoubleSizeFile) {
+  const QString name = QStringLiteral("plinthor図.bmp");
+  ASSERT_TRUE(pictures::WritePictureFile(folder_.path(), name));
+  plinthor::Form1& w = open();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(w.Picture1->picture().size(), pictures::kHexagramChartSize * 2);
+  EXPECT_EQ(testsupport::Pixels(w.Picture1->picture()), testsupport::Pixels(pictures::DrawPictureFile(name, 2)));
+  EXPECT_EQ(w.Picture1->size(), pictures::kHexagramChartSize);
+}
+
 // Every tick clears the last hand and draws one from (3920, 3890) of 3300 twips: for the
 // equinox it points left, for the solstice up.
 TEST_F(PlinthorTest, EachTickShowsExactlyOneHandFromTheChartsCentre) {

@@ -165,9 +165,9 @@ void Form2::build() {
 void Form2::Form_Load() {
   const QString folder = platform::ProgramFolder();
   const auto load = [&](platform::PictureBox* box, const char* name) {
-    const QPixmap picture = QPixmap::fromImage(pictures::LoadPictureFile(folder, QString::fromUtf8(name)));
-    box->setPicture(picture);
-    if (!picture.isNull()) box->resize(picture.deviceIndependentSize().toSize());
+    box->drawRatioPicture(
+        [folder, name](qreal ratio) { return pictures::LoadPictureFile(folder, QString::fromUtf8(name), ratio); });
+    box->resize(box->picture().deviceIndependentSize().toSize());
   };
   load(Image1, "0植物季節.bmp");
   load(Image2, "0動物季節.bmp");

@@ -2,6 +2,7 @@
 
 #include "chartcommon/modebuttons.h"
 #include "pictures/phenology.h"
+#include "pictures/picturefiles.h"
 #include "platform/look.h"
 #include "roze/strips.h"
 #include "testsupport/testsupport.h"
@@ -60,13 +61,20 @@ TEST_F(Form2Test, OpensInRealTimeWithItsFirstBoxes) {
   EXPECT_FALSE(w.Image1->picture().isNull());
 }
 
-// Dragged onto a high-dpi screen, the window draws its legend and date scale again for that
-// screen; the strips are picture files and keep their pixels.
-TEST_F(Form2Test, ItsOwnPicturesAreDrawnForTheScreenTheWindowIsOn) {
+// Dragged onto a high-dpi screen, the window draws its legend, its date scale and the strips
+// again for that screen: a strip the build wrote from its double-size file, a missing one in
+// place; a strip a user put in place of the build's shows as it is.
+TEST_F(Form2Test, ItsPicturesFollowTheScreenTheWindowIsOn) {
+  const QString animals = QStringLiteral("0動物季節.bmp");
+  ASSERT_TRUE(pictures::WritePictureFile(folder_.folder(), animals));
+  const QImage own =
+      testsupport::PutPicture(folder_.filePath(QStringLiteral("0植物季節.bmp")), QSize(180, 600), QColor(90, 160, 40));
   Form2& w = Form2::Open();
   testsupport::MoveToSharpScreen(&w);
-  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio),
-            (QStringList{"Image1", "Image2", "Image3", "Image6"}));
+  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList{"Image1"});
+  EXPECT_EQ(testsupport::Pixels(w.Image1->picture()), own);
+  EXPECT_EQ(w.Image2->picture().size(), pictures::PhenologyStripSize(pictures::PhenologyStrip::Animals) * 2);
+  EXPECT_EQ(testsupport::Pixels(w.Image2->picture()), testsupport::Pixels(pictures::DrawPictureFile(animals, 2)));
   EXPECT_EQ(w.Image5->picture().size(), pictures::kDateScaleSize * 2);
 }
 

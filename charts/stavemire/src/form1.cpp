@@ -143,10 +143,10 @@ void Form1::build() {
 }
 
 void Form1::Form_Load() {
-  const QPixmap table =
-      QPixmap::fromImage(pictures::LoadPictureFile(platform::ProgramFolder(), QStringLiteral("0stavemire.bmp")));
-  Image1->setPicture(table);
-  if (!table.isNull()) Image1->resize(table.deviceIndependentSize().toSize());
+  Image1->drawRatioPicture([folder = platform::ProgramFolder()](qreal ratio) {
+    return pictures::LoadPictureFile(folder, QStringLiteral("0stavemire.bmp"), ratio);
+  });
+  Image1->resize(Image1->picture().deviceIndependentSize().toSize());
   Image3->drawRatioPicture(pictures::OverviewHeadingPicture);
   platform::SetBackColor(Command7, platform::kChosenModeColour);
   // The term boxes stay empty until a term method fills them: a year, a month or a day

@@ -2,6 +2,7 @@
 
 #include "chartcommon/charttick.h"
 #include "chartcommon/modebuttons.h"
+#include "pictures/picturefiles.h"
 #include "pictures/weatheroverview.h"
 #include "platform/look.h"
 #include "platform/settings.h"
@@ -49,13 +50,28 @@ TEST_F(Form1Test, OpensCompleteWithTheStoredMethodsFirstRunDefault) {
   EXPECT_EQ(w.Image1->size(), pictures::kWeatherOverviewSize) << "drawn in place: the folder has no file";
 }
 
-// Dragged onto a high-dpi screen, the window draws its heading again for that screen; the
-// table is a picture file and keeps its pixels.
-TEST_F(Form1Test, TheHeadingIsDrawnForTheScreenTheWindowIsOn) {
+// Dragged onto a high-dpi screen, the window draws its heading again for that screen and
+// shows the build's table from its double-size file, at the same size in the window; a table
+// a user put in place of the build's shows as it is.
+TEST_F(Form1Test, ItsPicturesFollowTheScreenTheWindowIsOn) {
+  const QString table = QStringLiteral("0stavemire.bmp");
+  ASSERT_TRUE(pictures::WritePictureFile(folder_.folder(), table));
+  {
+    Form1& w = Form1::Open();
+    testsupport::MoveToSharpScreen(&w);
+    EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList());
+    EXPECT_EQ(w.Image3->picture().size(), pictures::kOverviewHeadingSize * 2);
+    EXPECT_EQ(w.Image1->picture().size(), pictures::kWeatherOverviewSize * 2);
+    EXPECT_EQ(testsupport::Pixels(w.Image1->picture()), testsupport::Pixels(pictures::DrawPictureFile(table, 2)));
+    EXPECT_EQ(w.Image1->size(), pictures::kWeatherOverviewSize);
+    delete &w;
+  }
+  const QImage own = testsupport::PutPicture(folder_.filePath(table), QSize(700, 1800), QColor(20, 90, 90));
   Form1& w = Form1::Open();
   testsupport::MoveToSharpScreen(&w);
-  EXPECT_EQ(testsupport::PicturesNotAtRatio(&w, testsupport::kSharpRatio), QStringList{"Image1"});
-  EXPECT_EQ(w.Image3->picture().size(), w.Image3->picture().deviceIndependentSize().toSize() * 2);
+  EXPECT_EQ(w.Image1->picture().devicePixelRatio(), 1);
+  EXPECT_EQ(testsupport::Pixels(w.Image1->picture()), own);
+  EXPECT_EQ(w.Image1->size(), own.size());
 }
 
 TEST_F(Form1Test, AMethodOtherThanOneOrTwoLeavesTheTermBoxesAsTheyAre) {

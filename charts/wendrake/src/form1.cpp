@@ -102,10 +102,10 @@ void Form1::build() {
 
 void Form1::Form_Load() {
   // The picture sits at the box's top left in its own size, and the box takes that size.
-  const QPixmap wheel =
-      QPixmap::fromImage(pictures::LoadPictureFile(platform::ProgramFolder(), QStringLiteral("0loftmire01.BMP")));
-  Picture1->setPicture(wheel);
-  if (!wheel.isNull()) Picture1->resize(wheel.deviceIndependentSize().toSize());
+  Picture1->setPicture([folder = platform::ProgramFolder()](qreal ratio) {
+    return pictures::LoadPictureFile(folder, QStringLiteral("0loftmire01.BMP"), ratio);
+  });
+  Picture1->resize(Picture1->picture().deviceIndependentSize().toSize());
 }
 
 void Form1::Timer1_Timer() {

@@ -98,6 +98,26 @@ TEST_F(Form1Test, WheelComesFromTheProgramFolderOrIsDrawnInPlace) {
   EXPECT_EQ(w.Picture1->grab().toImage().pixelColor(150, 100), QColor(255, 0, 255));
 }
 
+// On a high-dpi screen the build's wheel shows from its double-size file, at the same size in
+// the window; a wheel a user put in its place shows as it is.
+TEST_F(Form1Test, OnAHighDpiScreenTheBuildsWheelComesFromItsDoubleSizeFile) {
+  const QString name = QStringLiteral("0loftmire01.BMP");
+  ASSERT_TRUE(pictures::WritePictureFile(folder_.folder(), name));
+  {
+    Form1& w = Form1::Open();
+    testsupport::MoveToSharpScreen(&w);
+    EXPECT_EQ(w.Picture1->picture().size(), pictures::kWindWheelSize * 2);
+    EXPECT_EQ(testsupport::Pixels(w.Picture1->picture()), testsupport::Pixels(pictures::DrawPictureFile(name, 2)));
+    EXPECT_EQ(w.Picture1->size(), pictures::kWindWheelSize);
+    delete &w;
+  }
+  const QImage own = testsupport::PutPicture(folder_.filePath(name), QSize(300, 200), QColor(255, 0, 255));
+  Form1& w = Form1::Open();
+  testsupport::MoveToSharpScreen(&w);
+  EXPECT_EQ(w.Picture1->picture().devicePixelRatio(), 1);
+  EXPECT_EQ(testsupport::Pixels(w.Picture1->picture()), own);
+}
+
 TEST_F(Form1Test, CloseLabelEndsTheWindow) {
   Form1& w = Form1::Open();
   QPointer<Form1> open = &w;

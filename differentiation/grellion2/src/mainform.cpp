@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
+#include "platform/multilinebox.h"
 #include "realtime/weblinks.h"
 
 #include <QApplication>
@@ -55,12 +56,8 @@ QLineEdit* field(QWidget* parent, const QString& name, int left, int top, int wi
 }
 
 QPlainTextEdit* multiLineField(QWidget* parent, const QString& name, int top, int height, const QFont& font) {
-  auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(name);
-  box->setFont(font);
+  QPlainTextEdit* box = platform::MakeMultiLineBox(parent, name, kFieldLeft, top, kFieldWidth, height, font);
   box->setReadOnly(true);
-  platform::SetBackColor(box, Qt::white);
-  platform::PlaceTwips(box, kFieldLeft, top, kFieldWidth, height);
   return box;
 }
 

@@ -8,10 +8,13 @@
 #include "testsupport/testsupport.h"
 
 #include <QFile>
+#include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace halbrin {
@@ -100,6 +103,23 @@ TEST_F(HalbrinTest, ALongerFileShowsOnlyItsFirstTwentyThreeAndKeepsTheRest) {
   EXPECT_EQ(FileBytes(OverallTable).mid(23 * 654), tail);
 }
 
+// halbrin's refusals carry its program's name, not its window's caption.
+TEST_F(HalbrinTest, TheRefusalsShowNoIconAndOkOnlyUnderTheProgramsName) {
+  Form1& w = open();
+  const auto boxes = ShownMessageBoxes([&w] {
+    w.cmdprevious_Click();
+    w.cmdlast_Click();
+    w.cmdnext_Click();
+  });
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const ShownBox& box : boxes) {
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.title, QStringLiteral("halbrin"));
+  }
+  EXPECT_EQ(boxes[1].text, QStringLiteral("最終のレコードが表示されています"));
+}
+
 // "新規" empties the combination too, which cannot be typed again: the record shown is
 // replaced only when the user says so.
 TEST_F(HalbrinTest, NewThenRecordAsksBeforeReplacingARecordThatHoldsText) {
@@ -136,17 +156,41 @@ TEST_F(HalbrinTest, NewThenRecordAsksBeforeReplacingARecordThatHoldsText) {
   EXPECT_EQ(ReadRecord(OverallTable, 1), StoredRule(1));
 }
 
-TEST_F(HalbrinTest, TheCombinationIsShownButNeverTypedInto) {
+// The darkest pixel inside a box's frame: the colour of the darkest text it shows.
+int DarkestInside(QWidget* box) {
+  const QImage face = box->grab().toImage();
+  int darkest = 255;
+  for (int y = 3; y < face.height() - 3; ++y)
+    for (int x = 3; x < face.width() - 3; ++x) darkest = std::min(darkest, face.pixelColor(x, y).lightness());
+  return darkest;
+}
+
+TEST_F(HalbrinTest, TheCombinationIsShownGreyedAndNeverTypedInto) {
   WriteRules(1);
   Form1& w = open();
+  w.show();
   auto* combination = qobject_cast<QPlainTextEdit*>(w.control(QStringLiteral("Text2")));
   ASSERT_TRUE(combination);
   EXPECT_EQ(combination->toPlainText(), StoredRule(1)[1]);
-  EXPECT_TRUE(combination->isReadOnly());
-  EXPECT_EQ(combination->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(combination->isEnabled());
+  // Its text is grey beside the black of the overall text, as a disabled box shows it.
+  EXPECT_GT(DarkestInside(combination), 96);
+  EXPECT_LT(DarkestInside(w.control(QStringLiteral("Text3"))), 48);
   // The tab key passes it by: Text1, the overall text, then "新規" below the window.
   ExpectSoundLayout(Member());
   EXPECT_EQ(TabStops(w).mid(0, 3), QStringList({"Text1", "Text3", "cmdadd"}));
+}
+
+// A middle click or Ctrl+V with nothing copied since login: the overall text stays as typed.
+TEST_F(HalbrinTest, APasteOfNothingLeavesTheOverallTextAsTyped) {
+  Form1& w = open();
+  w.show();
+  auto* overall = qobject_cast<QPlainTextEdit*>(w.control(QStringLiteral("Text3")));
+  ASSERT_TRUE(overall);
+  overall->setPlainText(QStringLiteral("総合"));
+  testsupport::Paste(overall, new QMimeData);
+  EXPECT_EQ(overall->toPlainText(), QStringLiteral("総合"));
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(HalbrinTest, Snapshot) {

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/messages.h"
+#include "platform/multilinebox.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -39,20 +40,13 @@ QWidget* MakeBox(QWidget* parent, const BoxSpec& spec) {
   const Place& p = spec.place;
   QWidget* box;
   if (spec.multiLine) {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setObjectName(spec.name);
-    edit->setFont(spec.font);
+    auto* edit = platform::MakeMultiLineBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
     edit->setTabChangesFocus(true);
-    platform::SetBackColor(edit, Qt::white);
-    platform::PlaceTwips(edit, p.left, p.top, p.width, p.height);
-    if (spec.locked) edit->setReadOnly(true);
     box = edit;
   } else {
-    QLineEdit* edit = platform::MakeTextBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
-    if (spec.locked) edit->setReadOnly(true);
-    box = edit;
+    box = platform::MakeTextBox(parent, spec.name, p.left, p.top, p.width, p.height, spec.font);
   }
-  if (spec.locked) box->setFocusPolicy(Qt::NoFocus);
+  box->setEnabled(!spec.disabled);
   return box;
 }
 
@@ -213,7 +207,7 @@ void Form1::goTo(std::int16_t n) {
 
 void Form1::refuse(const QString& message) {
   platform::Beep();
-  platform::ShowMessage(message, member_.program);
+  platform::ShowPlainMessage(message, member_.program);
 }
 
 void Form1::cmdfirst_Click() {

@@ -1,18 +1,24 @@
 #pragma once
 
 // What the tests of the list editor's members share: the boxes and grid rows of a window,
-// the record files as they stand, and messages recorded with their titles.
+// the record files as they stand, and messages recorded with their titles or as shown.
 
 #include "listeditor/form1.h"
+#include "platform/messages.h"
 #include "records/recordfile.h"
 #include "testsupport/testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace listeditor::testing {
@@ -85,6 +91,35 @@ inline void ExpectSoundLayout(const Member& m) {
   EXPECT_GE(w.cmdadd->geometry().top(), client.bottom());
   EXPECT_EQ(static_cast<int>(m.columnWidths.size()), m.layout.fieldCount);
   EXPECT_EQ(TabStops(w), m.focusOrder);
+}
+
+// A message box as the desktop showed it.
+struct ShownBox {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QString title;
+  QString text;
+};
+
+// The message boxes an action shows through the desktop's own boxes, each closed with OK
+// once it is up.
+inline std::vector<ShownBox> ShownMessageBoxes(const std::function<void()>& action) {
+  platform::MessageSink& recorder = platform::Messages();
+  platform::SetMessageSink(nullptr);
+  std::vector<ShownBox> shown;
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown.push_back({box->icon(), box->standardButtons(), box->windowTitle(), box->text()});
+    box->button(QMessageBox::Ok)->click();
+  });
+  closer.start();
+  action();
+  closer.stop();
+  platform::SetMessageSink(&recorder);
+  return shown;
 }
 
 // Shows the window and lets it lay itself out before its picture is taken.

@@ -7,9 +7,13 @@
 #include "records/recordfile.h"
 #include "testsupport/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -131,6 +135,26 @@ TEST_F(Form1Test, NavigationStepsThroughTheFileAndBeepsWithItsMessageAtEitherEnd
   EXPECT_EQ(p.fieldText(0), QStringLiteral("立秋      "));
 }
 
+// The refusals at either end show a plain box: no icon, OK only, the program's name above.
+TEST_F(Form1Test, TheRefusalsShowNoIconAndOkOnlyUnderTheProgramsName) {
+  WriteTermRecords(2, records::PathologyTable);
+  Form1& w = open(Pommerel());
+  const auto boxes = ShownMessageBoxes([&w] {
+    w.cmdprevious_Click();
+    w.cmdlast_Click();
+    w.cmdnext_Click();
+  });
+  ASSERT_EQ(boxes.size(), 2u);
+  const QString texts[] = {QStringLiteral("先頭のレコードが表示されています"), QStringLiteral("最終のレコードが表示されています")};
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(boxes[i].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[i].buttons, QMessageBox::Ok);
+    EXPECT_EQ(boxes[i].title, QStringLiteral("pommerel"));
+    EXPECT_EQ(boxes[i].text, texts[i]);
+  }
+}
+
 TEST_F(Form1Test, AnEmptyFileStaysOnRecordOneUntilTheFirstWrite) {
   Form1& w = open();
   EXPECT_TRUE(QFile::exists(PathOf(records::EightWindTable)));
@@ -212,6 +236,33 @@ TEST_F(Form1Test, NewThenChangeAddsARecordAfterTheLastInsteadOfBlankingTheOneSho
   EXPECT_EQ(ReadRecord(records::EightWindTable, 1)[2], QStringLiteral("虚風          "));
 }
 
+// Typed as a Linux user types: Japanese through the input method (its wave dash is U+301C),
+// é from the keyboard. The code page lacks é, and only é is lost.
+TEST_F(Form1Test, TypedTextKeepsEveryCharacterTheCodePageHas) {
+  Form1& w = open();
+  w.show();
+  QWidget* cell = w.control("Text2");
+  w.activateWindow();
+  cell->setFocus();
+  testsupport::ProcessEvents();
+  ASSERT_TRUE(cell->hasFocus());
+  const auto commit = [cell](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(cell, &event);
+  };
+  commit(QStringLiteral("春〜夏"));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+  QCoreApplication::sendEvent(cell, &key);
+  commit(QStringLiteral("秋"));
+  ASSERT_EQ(w.fieldText(1), QStringLiteral("春〜夏é秋"));
+
+  testsupport::Click(w.cmdupdate, w.cmdupdate->rect().center());
+  const QByteArray cellBytes = FileBytes(records::EightWindTable).mid(10, 14);
+  EXPECT_EQ(cellBytes.toHex(' ').toStdString(), "8f 74 81 60 89 c4 3f 8f 48 20 20 20 20 20");
+  EXPECT_EQ(w.fieldText(1), QStringLiteral("春～夏?秋     "));
+}
+
 TEST_F(Form1Test, ChangeNeverLeavesAGapWhenTheFileShrankUnderTheEditor) {
   WriteTermRecords(24);
   Form1& w = open();
@@ -273,6 +324,27 @@ TEST_F(Form1Test, ClimateEditorKeepsItsThreeFieldsWithTheirLineBreaks) {
 
   w.cmdadd_Click();
   EXPECT_EQ(Boxes(w), QStringList(3, QString()));
+}
+
+// A middle click or Ctrl+V with nothing copied since login hands a box data without a
+// single format: the texts stay as typed and the window goes on; a copied term pastes.
+TEST_F(Form1Test, APasteOfNothingLeavesTheClimateTextsAsTyped) {
+  Form1& w = open(Marrowick());
+  w.show();
+  for (const char* name : {"Text2", "Text3"}) {
+    SCOPED_TRACE(name);
+    auto* box = qobject_cast<QPlainTextEdit*>(w.control(name));
+    ASSERT_TRUE(box);
+    box->setPlainText(QStringLiteral("晴れ"));
+    box->moveCursor(QTextCursor::End);
+    testsupport::Paste(box, new QMimeData);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("晴れ"));
+    auto* term = new QMimeData;
+    term->setText(QStringLiteral("春分"));
+    testsupport::Paste(box, term);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("晴れ春分"));
+  }
+  EXPECT_TRUE(w.isVisible());
 }
 
 // A data folder that cannot be made: every click reports it once, the window stays usable

@@ -64,6 +64,45 @@ TEST(FieldText, FieldsReadWholeWithGapsAsNothingAndBadBytesAsReplacement) {
   }
 }
 
+// A character written or read stands on its own: one the code page lacks, or bytes that
+// are no character, spoil nothing before or after them.
+struct CharacterCase {
+  const char* name;
+  const char16_t* written;  // nullptr: bytes no writer makes
+  QByteArray bytes;
+  QString read;
+};
+
+TEST(FieldText, EachCharacterIsWrittenAndReadOnItsOwn) {
+  const CharacterCase cases[] = {
+      {"lacking character first", u"é春分", Bytes({'?', 0x8F, 0x74, 0x95, 0xAA, ' '}), u"?春分 "_qs},
+      {"lacking character in the middle", u"春é分", Bytes({0x8F, 0x74, '?', 0x95, 0xAA}), u"春?分"_qs},
+      {"lacking character last", u"春分é", Bytes({0x8F, 0x74, 0x95, 0xAA, '?'}), u"春分?"_qs},
+      {"two lacking characters apart", u"€春😀分", Bytes({'?', 0x8F, 0x74, '?', 0x95, 0xAA}), u"?春?分"_qs},
+      {"bad lead byte", nullptr, Bytes({0xFD, 0x8F, 0x74, 0x95, 0xAA}), u"\uFFFD春分"_qs},
+      {"lone trail byte", nullptr, Bytes({0x80, 0x82, 0xA0}), u"\uFFFDあ"_qs},
+      {"lone trail byte before half-width katakana", nullptr, Bytes({0x80, 0xA1}), u"\uFFFD｡"_qs},
+      {"undefined pair", nullptr, Bytes({0x85, 0x40, 0x8F, 0x74, 0x95, 0xAA}), u"\uFFFD春分"_qs},
+      {"lead byte before a blank", nullptr, Bytes({0x81, ' ', 0x8F, 0x74}), u"\uFFFD 春"_qs},
+      {"wave dash", u"〜春", Bytes({0x81, 0x60, 0x8F, 0x74}), u"～春"_qs},
+      {"double vertical line", u"‖春", Bytes({0x81, 0x61, 0x8F, 0x74}), u"∥春"_qs},
+      {"minus sign", u"−春", Bytes({0x81, 0x7C, 0x8F, 0x74}), u"－春"_qs},
+      {"cent sign", u"¢春", Bytes({0x81, 0x91, 0x8F, 0x74}), u"￠春"_qs},
+      {"pound sign", u"£春", Bytes({0x81, 0x92, 0x8F, 0x74}), u"￡春"_qs},
+      {"not sign", u"¬春", Bytes({0x81, 0xCA, 0x8F, 0x74}), u"￢春"_qs},
+      {"the code page's own twins keep their bytes", u"～∥－￠￡￢",
+       Bytes({0x81, 0x60, 0x81, 0x61, 0x81, 0x7C, 0x81, 0x91, 0x81, 0x92, 0x81, 0xCA}), u"～∥－￠￡￢"_qs},
+  };
+  for (const CharacterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.written) {
+      EXPECT_EQ(EncodeField(QString::fromUtf16(c.written), static_cast<int>(c.bytes.size())).toHex(' '),
+                c.bytes.toHex(' '));
+    }
+    EXPECT_EQ(DecodeField(c.bytes), c.read);
+  }
+}
+
 TEST(FieldText, RecordsPlaceEachFieldAtItsOffset) {
   QStringList fields{u"春分"_qs};
   for (int k = 1; k <= kCellCount; ++k) fields << QStringLiteral("c%1").arg(k);

@@ -3,7 +3,6 @@
 #include "moonlive/placedialog.h"
 #include "moonphase/monthgrid.h"
 #include "moonphase/phasebands.h"
-#include "pictures/moon.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 
@@ -124,7 +122,6 @@ void Form月相::build() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
   platform::SetBackColor(this, kBack);
-  setWindowIcon(QIcon(QPixmap::fromImage(pictures::MoonImage(150, QSize(32, 32)))));
   buildGrid();
   buildLeftPanel();
   buildBelowGrid();

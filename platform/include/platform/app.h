@@ -1,7 +1,8 @@
 #pragma once
 
 // The start of every program of the suite: one style, one default font, Qt's own texts
-// in Japanese, the program's name, and the settings store set up on first use; and its end.
+// in Japanese, the program's name and icon, and the settings store set up on first use;
+// and its end.
 
 class QApplication;
 class QString;

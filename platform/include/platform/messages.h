@@ -10,6 +10,8 @@ class MessageSink {
  public:
   virtual ~MessageSink() = default;
   virtual void message(const QString& text, const QString& title) = 0;
+  // A message box with no icon, OK only; a sink that draws no boxes takes it as a message.
+  virtual void plainMessage(const QString& text, const QString& title) { message(text, title); }
   // A yes/no question; true for yes.
   virtual bool question(const QString& text, const QString& title) = 0;
   virtual void beep() = 0;
@@ -20,6 +22,7 @@ void SetMessageSink(MessageSink* sink);
 MessageSink& Messages();
 
 void ShowMessage(const QString& text, const QString& title = QString());
+void ShowPlainMessage(const QString& text, const QString& title = QString());
 bool AskQuestion(const QString& text, const QString& title = QString());
 void Beep();
 

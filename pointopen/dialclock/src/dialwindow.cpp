@@ -7,7 +7,8 @@
 #include "platform/look.h"
 
 #include <QCloseEvent>
-#include <QPixmap>
+
+#include <utility>
 
 namespace dialclock {
 
@@ -50,12 +51,7 @@ void DialWindow::build(const DialWindowSetup& setup) {
   Surface = new charts::ChartSurface(this);
   Surface->setObjectName(QStringLiteral("Picture"));
   platform::PlaceTwips(Surface, 0, 0, 9870, setup.clientHeight);
-  if (setup.ownDial) {
-    Surface->setPicture([this, draw = setup.ownDial](qreal ratio) {
-      dial_ = draw(ratio);
-      return dial_;
-    });
-  }
+  if (setup.ownDial) showDial(setup.ownDial);
 
   Text1 = AddRowField(QStringLiteral("Text1"), 195, 0, 390, QStringLiteral("子"));
   AddUnit(1, QStringLiteral("時"), 600, 45);
@@ -111,13 +107,17 @@ void DialWindow::Form_Load() {
   platform::SetBackColor(Command7, platform::kChosenModeColour);
 }
 
-QImage DialWindow::DialFile(const QString& name) {
-  return pictures::LoadPictureFile(platform::ProgramFolder(), name);
+void DialWindow::showDial(charts::ChartSurface::PictureSource draw) {
+  Surface->setPicture([this, draw = std::move(draw)](qreal ratio) {
+    dial_ = draw(ratio);
+    return dial_;
+  });
 }
 
 void DialWindow::loadDial(const char* name) {
-  dial_ = DialFile(QString::fromUtf8(name));
-  Surface->setPicture(QPixmap::fromImage(dial_));
+  showDial([folder = platform::ProgramFolder(), name](qreal ratio) {
+    return pictures::LoadPictureFile(folder, QString::fromUtf8(name), ratio);
+  });
 }
 
 void DialWindow::Command3_Click() { loadDial(kDoubleHoursDial); }

@@ -1,6 +1,7 @@
 #include "pellidra/form1.h"
 
 #include "dialclock/testing.h"
+#include "pictures/hourdials.h"
 #include "pictures/picturefiles.h"
 #include "platform/look.h"
 
@@ -113,14 +114,19 @@ TEST_F(PellidraTest, RealTimeTicks) {
 }
 
 // Dragged onto a high-dpi screen, the window draws the meridian's figure again for that
-// screen (at noon the heart's); the dial is a picture file and keeps its pixels.
-TEST_F(PellidraTest, TheFigureIsDrawnForTheScreenTheWindowIsOn) {
+// screen (at noon the heart's) and shows the build's dial from its double-size file.
+TEST_F(PellidraTest, ItsPicturesFollowTheScreenTheWindowIsOn) {
+  const QString dial = QStringLiteral("十二時辰.bmp");
+  ASSERT_TRUE(pictures::WritePictureFile(folder_.folder(), dial));
+  w->Command3_Click();
   w->show();
   w->Timer1_Timer();
   testsupport::MoveToSharpScreen(w);
   EXPECT_EQ(testsupport::PicturesNotAtRatio(w, testsupport::kSharpRatio), QStringList());
   EXPECT_EQ(w->Picture1->picture().toImage(), w->FigurePicture(4, testsupport::kSharpRatio));
   EXPECT_EQ(Fields()[2], QStringLiteral("手少陰心経"));
+  EXPECT_EQ(w->dialPicture().size(), pictures::kHourDialSize * 2);
+  EXPECT_EQ(testsupport::Pixels(w->dialPicture()), testsupport::Pixels(pictures::DrawPictureFile(dial, 2)));
 }
 
 // 経  時 shows the pad and ticks on it; ﾘｱﾙﾀｲﾑ returns to the clock and leaves the pad open;

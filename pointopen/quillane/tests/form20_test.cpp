@@ -89,7 +89,7 @@ TEST_F(QuillaneTest, RealTimeTick) {
 }
 
 // Dragged onto a high-dpi screen, the window draws its own dial and the figure again for that
-// screen; a dial file a button loads keeps its pixels.
+// screen, and a dial a button loads is taken for it too.
 TEST_F(QuillaneTest, ItsOwnPicturesAreDrawnForTheScreenTheWindowIsOn) {
   w->show();
   w->Timer1_Timer();
@@ -100,7 +100,7 @@ TEST_F(QuillaneTest, ItsOwnPicturesAreDrawnForTheScreenTheWindowIsOn) {
   EXPECT_EQ(w->dialPicture(), w->OwnDial(sharp));
   EXPECT_EQ(w->Surface->picture().devicePixelRatio(), sharp);
   w->Command4_Click();
-  EXPECT_EQ(w->Surface->picture().devicePixelRatio(), 1) << "a picture file";
+  EXPECT_EQ(w->Surface->picture().devicePixelRatio(), sharp) << "a picture file";
 }
 
 // The panel by the clock hour: 子 at 23 and 0, 未 at 13; an hour that names no double hour

@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPen>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -113,20 +112,6 @@ QImage StoredMoonImage(int picture, qreal dpr) {
   QPainter p(&image);
   pictures::DrawMoon(p, QRectF(QPointF(0, 0), QSizeF(kStoredMoonSize)), StoredMoonElongation(picture));
   return image;
-}
-
-QIcon SkyIcon() {
-  QImage image = Blank(QSize(32, 32), 1, platform::VbColor(0x400000));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(250, 250, 250));
-  // The Dipper's seven stars from the bowl to the tip of the handle, and the pole star.
-  const QPointF dipper[] = {{6, 10}, {6, 17}, {12, 18}, {13, 12}, {18, 14}, {23, 17}, {28, 22}};
-  for (const QPointF& s : dipper) p.drawEllipse(s, 1.6, 1.6);
-  p.setBrush(QColor(250, 250, 250));
-  p.drawEllipse(QPointF(8, 3), 1.8, 1.8);
-  return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace vovi

@@ -54,7 +54,6 @@ const QString kSixWidest = QStringLiteral("-123.456789");
 
 void 北斗日月五星表示::build() {
   setWindowTitle(QStringLiteral("日月・五星・北辰・vovi"));
-  setWindowIcon(SkyIcon());
   // A resizable border without a maximise button: the planet column and the stored moon
   // pictures lie outside the first client area and show when the user enlarges the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

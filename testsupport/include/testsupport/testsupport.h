@@ -18,7 +18,11 @@
 #include <utility>
 #include <vector>
 
+class QImage;
 class QLineEdit;
+class QMimeData;
+class QPixmap;
+class QSize;
 class QWidget;
 
 namespace testsupport {
@@ -106,6 +110,9 @@ QString SaveSnapshot(QWidget* widget, const QString& name);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
+// Ctrl+V in a box with the clipboard holding the data (taken over), as a user pastes; the
+// clipboard is empty again after.
+void Paste(QWidget* box, QMimeData* data);
 // A button's face as a user sees it: the colours of the grabbed widget in its middle and
 // just inside its two-pixel edge (each side's middle and the four corners), by place.
 std::vector<std::pair<QString, QColor>> FaceSamples(QWidget* button);
@@ -127,6 +134,12 @@ void MoveToPlainScreen(QWidget* window);
 // The picture boxes of a window, shown or hidden, whose picture is not drawn for that device
 // pixel ratio, by name in the order they were made; empty boxes do not count.
 QStringList PicturesNotAtRatio(const QWidget* window, double ratio);
+// A picture's pixels as plain RGB, to compare pictures whatever their format and ratio.
+QImage Pixels(const QImage& picture);
+QImage Pixels(const QPixmap& picture);
+// Puts a picture of one colour at the path as a BMP file, as a user puts a picture of their
+// own in place of one the build wrote; returns its pixels.
+QImage PutPicture(const QString& path, const QSize& size, const QColor& colour);
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);

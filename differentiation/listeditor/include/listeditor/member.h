@@ -31,8 +31,8 @@ struct BoxSpec {
   Place place;
   QFont font;
   bool multiLine = false;
-  // A locked box shows its field but takes neither typing nor the focus.
-  bool locked = false;
+  // A disabled box shows its field greyed and takes neither typing nor the focus.
+  bool disabled = false;
 };
 
 // A caption beside a box or over a grid column; wrapped within its place and, when the

@@ -13,11 +13,14 @@ namespace records {
 
 // The text in Shift-JIS, cut after the last whole character that fits the width (a
 // double-byte character is never split) and filled up with blanks to exactly width bytes.
-// The text is taken unchanged, blanks included; a character Shift-JIS lacks becomes "?".
+// The text is taken unchanged, blanks included; a character Shift-JIS lacks becomes "?",
+// each on its own. Six characters that Linux input methods type where Windows types
+// another (〜 ‖ − ¢ £ ¬) are written as that other's bytes (～ ∥ － ￠ ￡ ￢).
 QByteArray EncodeField(const QString& text, int width);
 
 // The field's text, trailing blanks kept. Bytes 0x00 (a gap never written) read as
-// nothing; a byte or pair that is not Shift-JIS reads as U+FFFD.
+// nothing; a byte or pair that is not Shift-JIS reads as one U+FFFD, the characters
+// around it as they are.
 QString DecodeField(QByteArrayView bytes);
 
 // A whole record of layout.recordLength bytes; missing texts are written as blanks, texts

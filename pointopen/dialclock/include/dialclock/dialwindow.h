@@ -80,9 +80,6 @@ class DialWindow : public QWidget {
   void Command7_Click();
   void Command8_Click();
 
-  // The dial file of that name from the program folder, drawn in place when it is missing or
-  // unreadable.
-  static QImage DialFile(const QString& name);
   // The dial shown, as last drawn, and what the ticks drew over it since (the hand, in twips).
   const QImage& dialPicture() const { return dial_; }
   const std::vector<charts::ChartSurface::Stroke>& strokes() const { return Surface->strokes(); }
@@ -129,6 +126,9 @@ class DialWindow : public QWidget {
 
  private:
   void build(const DialWindowSetup& setup);
+  // Shows a dial drawn for the surface's device pixel ratio, and keeps it as last drawn.
+  void showDial(charts::ChartSurface::PictureSource draw);
+  // The dial file of that name from the program folder, for the screen the window is on.
   void loadDial(const char* name);
   // The moment the pad names, or the last one it named while a box holds no whole number.
   std::optional<platform::CivilTime> padMoment();

@@ -6,7 +6,6 @@
 
 #include "skycore/tick.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QSize>
 
@@ -43,8 +42,5 @@ inline constexpr QSize kStoredMoonSize{59, 60};
 double StoredMoonElongation(int picture);
 // A null image for a number outside 9 to 38.
 QImage StoredMoonImage(int picture, qreal dpr);
-
-// The window's icon: the Dipper and the pole star on the night sky.
-QIcon SkyIcon();
 
 }  // namespace vovi
