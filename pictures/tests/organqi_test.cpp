@@ -75,6 +75,8 @@ TEST(OrganQiChart, DrawnAtTheDevicePixelRatio) {
   EXPECT_EQ(sharp.deviceIndependentSize().toSize(), kOrganQiSize);
 }
 
+// The three regions one below another, each drawn into its own box of a sheet: every box shows
+// the region's chart as the picture alone shows it.
 TEST(OrganQiChart, SheetSnapshot) {
   QPixmap sheet(kOrganQiSize.width(), kOrganQiSize.height() * 3);
   QPainter painter(&sheet);
@@ -84,7 +86,14 @@ TEST(OrganQiChart, SheetSnapshot) {
   QLabel label;
   label.setPixmap(sheet);
   label.resize(sheet.size());
-  testsupport::SaveSnapshot(&label, QStringLiteral("pictures_organqi"));
+  const QImage shown(testsupport::SaveSnapshot(&label, QStringLiteral("pictures_organqi")));
+  ASSERT_EQ(shown.size(), sheet.size());
+  for (int i = 0; i < 3; ++i) {
+    const QImage box = shown.copy(QRect(QPoint(0, kOrganQiSize.height() * i), kOrganQiSize));
+    EXPECT_EQ(box.convertToFormat(QImage::Format_RGB32),
+              OrganQiChartPicture(kRegions[i]).convertToFormat(QImage::Format_RGB32))
+        << i;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "platform/look.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -11,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -42,6 +47,7 @@ void PictureBox::drawRatioPicture(const RatioPictureDrawer& draw) {
 }
 
 void PictureBox::showPictureOf(const PictureBox& source) {
+  if (picture_.cacheKey() == source.picture_.cacheKey()) return;  // shows it already
   // The source's picture serves as it is while this box is on a screen of the same ratio.
   drawing_ = source.drawing_;
   picture_ = source.picture_;
@@ -51,6 +57,7 @@ void PictureBox::showPictureOf(const PictureBox& source) {
 
 void PictureBox::setPicture(const QPixmap& picture) {
   drawing_.clear();
+  if (picture.cacheKey() == picture_.cacheKey()) return;  // the same picture, or a copy of it
   picture_ = picture;
   update();
 }
@@ -212,18 +219,44 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SetBackColor(QWidget* control, const QColor& colour) {
+  const auto* label = qobject_cast<Label*>(control);
+  const bool fills = !(label && label->transparent());
+  const QPalette& p = control->palette();
+  // Painting a control the colours it shows already would repaint it for nothing.
+  if (control->autoFillBackground() == fills && p.color(QPalette::Window) == colour &&
+      p.color(QPalette::Button) == colour && p.color(QPalette::Base) == colour)
+    return;
   PaintBackground(control, colour);
-  if (auto* label = qobject_cast<Label*>(control); label && label->transparent()) label->setAutoFillBackground(false);
-  if (qobject_cast<Frame*>(control) || qobject_cast<PictureBox*>(control)) control->update();
+  if (!fills) control->setAutoFillBackground(false);
 }
 
 QColor BackColor(const QWidget* control) { return control->palette().color(QPalette::Window); }
 
 void SetForeColor(QWidget* control, const QColor& colour) { PaintForeground(control, colour); }
 
+bool LiesAboveLabels(const QWidget* control) {
+  return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+         qobject_cast<const PictureBox*>(control) || qobject_cast<const QComboBox*>(control) ||
+         qobject_cast<const QAbstractScrollArea*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
+}
+
+void StackBeneathControls(QWidget* label) {
+  const QWidget* parent = label->parentWidget();
+  if (!parent) return;
+  // Children are stacked in their order: the label goes just below the lowest such control.
+  for (QObject* child : parent->children()) {
+    auto* sibling = qobject_cast<QWidget*>(child);
+    if (sibling && sibling != label && !sibling->isWindow() && LiesAboveLabels(sibling)) {
+      label->stackUnder(sibling);
+      return;
+    }
+  }
+}
+
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height, const QFont& font, const QColor& back, const QColor& fore, Qt::Alignment align) {
   auto* l = new Label(caption, parent);
+  StackBeneathControls(l);
   l->setObjectName(name);
   l->setFont(font);
   l->setAlignment(align);
@@ -269,19 +302,62 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
 }
 
 QFont FittedFont(QFont font, const QString& text, int room) {
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.25);
+  while (font.pointSizeF() > kSmallestReadablePoints && QFontMetrics(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(std::max(font.pointSizeF() - 0.25, kSmallestReadablePoints));
   return font;
 }
 
+void FitWrappedCaption(QLabel* label, int flags) {
+  const QRect room(QPoint(0, 0), label->size());
+  const auto fits = [&](const QFont& font) {
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  QFont font = label->font();
+  while (font.pointSizeF() > kSmallestReadablePoints && !fits(font))
+    font.setPointSizeF(std::max(font.pointSizeF() - 0.25, kSmallestReadablePoints));
+  label->setFont(font);
+  if (fits(font)) return;
+  // Cut as a text box cuts its text: from its beginning on, the whole of it in the tooltip.
+  label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+  label->setToolTip(label->text());
+}
+
 namespace {
+// The width a box gives its text.
+int TextBoxRoom(const QLineEdit* box) {
+  return box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4);
+}
+
+bool FitsTextBox(const QLineEdit* box, const QFont& font, const QString& text) {
+  return QFontMetrics(font).horizontalAdvance(text) <= TextBoxRoom(box);
+}
+
 // The font's size stepped down from `font` until the text fits the box's room.
 QFont fittedFont(const QLineEdit* box, const QFont& font, const QString& text) {
-  return FittedFont(font, text, box->width() - 2 * box->textMargins().left() - (box->hasFrame() ? 6 : 4));
+  return FittedFont(font, text, TextBoxRoom(box));
+}
+
+// The whole of a text the box cannot show, in its tooltip; none while the text fits.
+void ShowCutTextInToolTip(QLineEdit* box) {
+  const QString tip = FitsTextBox(box, box->font(), box->text()) ? QString() : box->text();
+  if (tip != box->toolTip()) box->setToolTip(tip);
+}
+
+// Keeps the box's tooltip in step with its text once its widest text is found not to fit.
+void FollowCutText(QLineEdit* box, const QString& widest) {
+  static const char* const kFollowing = "platform.followsCutText";
+  if (FitsTextBox(box, box->font(), widest) || box->property(kFollowing).toBool()) return;
+  box->setProperty(kFollowing, true);
+  QObject::connect(box, &QLineEdit::textChanged, box, [box] { ShowCutTextInToolTip(box); });
+  ShowCutTextInToolTip(box);
 }
 }  // namespace
 
-void FitTextBoxFont(QLineEdit* box, const QString& widest) { box->setFont(fittedFont(box, box->font(), widest)); }
+void FitTextBoxFont(QLineEdit* box, const QString& widest) {
+  box->setFont(fittedFont(box, box->font(), widest));
+  FollowCutText(box, widest);
+}
 
 void FitTextBoxFonts(std::initializer_list<std::pair<QLineEdit*, QString>> boxes) {
   if (boxes.size() == 0) return;
@@ -290,7 +366,10 @@ void FitTextBoxFonts(std::initializer_list<std::pair<QLineEdit*, QString>> boxes
     const QFont font = fittedFont(box, box->font(), widest);
     if (font.pointSizeF() < smallest.pointSizeF()) smallest = font;
   }
-  for (const auto& box : boxes) box.first->setFont(smallest);
+  for (const auto& [box, widest] : boxes) {
+    box->setFont(smallest);
+    FollowCutText(box, widest);
+  }
 }
 
 void FitTextBoxFontToText(QLineEdit* box) {
@@ -298,6 +377,7 @@ void FitTextBoxFontToText(QLineEdit* box) {
   const auto fit = [box, designed] {
     const QFont font = fittedFont(box, designed, box->text());
     if (font != box->font()) box->setFont(font);
+    ShowCutTextInToolTip(box);
   };
   QObject::connect(box, &QLineEdit::textChanged, box, fit);
   fit();

@@ -69,6 +69,18 @@ bool Desktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); 
 
 bool StartProgram(const QString& name, WindowStyle style) { return CurrentDesktop().startProgram(name, style); }
 
+namespace {
+// An address as a message shows it: a long one (a setting pasted wrong) is cut, so that the
+// box stays smaller than the screen.
+QString ShownAddress(const QString& address) {
+  constexpr qsizetype kLongest = 200;
+  if (address.size() <= kLongest) return address;
+  qsizetype cut = kLongest;
+  if (address.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+  return address.left(cut) + QChar(0x2026);
+}
+}  // namespace
+
 bool OpenWebPage(const QString& address) {
   const QString a = address.trimmed();
   if (a.isEmpty()) {
@@ -78,11 +90,11 @@ bool OpenWebPage(const QString& address) {
   const QUrl url(a, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
-    ShowMessage(QStringLiteral("アドレス「%1」は開けません（http または https のアドレスだけを開きます）。").arg(a));
+    ShowMessage(QStringLiteral("アドレス「%1」は開けません（http または https のアドレスだけを開きます）。").arg(ShownAddress(a)));
     return false;
   }
   if (!CurrentDesktop().openUrl(url)) {
-    ShowMessage(QStringLiteral("アドレス「%1」を開けません。").arg(a));
+    ShowMessage(QStringLiteral("アドレス「%1」を開けません。").arg(ShownAddress(a)));
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include "platform/basic.h"
 #include "platform/look.h"
+#include "platform/write.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -53,7 +54,7 @@ class BoxTexts final : public Texts {
   bool has(TimeField f) const override { return !boxes_[index(f)].isNull(); }
   QString text(TimeField f) const override { return has(f) ? boxes_[index(f)]->text() : QString(); }
   void write(TimeField f, const QString& text) override {
-    if (has(f)) boxes_[index(f)]->setText(text);
+    if (has(f)) Write(boxes_[index(f)], text);
   }
 
  private:
@@ -176,7 +177,7 @@ bool TimeFields::step(TimeField field, int n) {
     if (trial.has(f) && trial.text(f) != before[i] && !ReadInt16(trial.text(f))) return false;
   }
 
-  boxes_[index(field)]->setText(written);
+  Write(boxes_[index(field)], written);
   return true;
 }
 
@@ -190,7 +191,7 @@ void TimeFields::fill(const CivilTime& t) {
       QString::number(t.year), QString::number(t.month), two(t.day),
       two(t.hour),             two(t.minute),            two(t.second)};
   for (int i = 0; i < kTimeFieldCount; ++i)
-    if (boxes_[i]) boxes_[i]->setText(texts[i]);
+    if (boxes_[i]) Write(boxes_[i], texts[i]);
 }
 
 std::optional<std::int16_t> TimeFields::read(TimeField field) const {

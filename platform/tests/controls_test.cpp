@@ -3,12 +3,16 @@
 #include "platform/look.h"
 #include "testsupport/testsupport.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -28,6 +32,121 @@ TEST(TextBox, ProgramWritesShowTheTextFromItsFirstCharacter) {
   }
   box->setText(QStringLiteral("359.999999999999"));
   EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// A number box of the sky display: 1185 x 240 twips in the face with even digits.
+QLineEdit* NumberBox(QWidget* window, const QString& name, int top) {
+  return MakeTextBox(window, name, 0, top, 1185, 240, JapaneseFont(QStringLiteral("ＭＳ ゴシック"), 8.25));
+}
+
+// Fifteen digits do not fit a box of the sky display at any readable size: every way of fitting
+// keeps the smallest readable face, shows the digits from the first, and carries the whole text
+// in the tooltip, in step with the text; a text that fits carries none.
+TEST(TextBoxFit, BelowTheSmallestReadableFaceTheBoxShowsTheFirstDigitsAndTheWholeInItsTooltip) {
+  const QString fifteen = QStringLiteral("-123.456789012345");
+  const QString lead = QStringLiteral("-123.4567");
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*, QLineEdit*)> fit;
+  } cases[] = {
+      {"one box", [&](QLineEdit* box, QLineEdit*) { FitTextBoxFont(box, fifteen); }},
+      {"boxes side by side", [&](QLineEdit* box, QLineEdit* other) {
+         FitTextBoxFonts({{other, "1.5"}, {box, fifteen}});
+         EXPECT_EQ(other->font(), box->font()) << "one face";
+       }},
+      {"fitted to each text", [&](QLineEdit* box, QLineEdit*) {
+         box->setText(fifteen);
+         FitTextBoxFontToText(box);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    QLineEdit* box = NumberBox(&window, QStringLiteral("box"), 0);
+    QLineEdit* other = NumberBox(&window, QStringLiteral("other"), 300);
+    QLineEdit* leading = NumberBox(&window, QStringLiteral("leading"), 600);
+    c.fit(box, other);
+    window.show();
+    EXPECT_EQ(box->font().pointSizeF(), kSmallestReadablePoints);
+    const QString texts[] = {fifteen, QStringLiteral("-20.8350890441795"), fifteen};
+    for (const QString& text : texts) {
+      box->setText(text);
+      EXPECT_EQ(box->cursorPosition(), 0) << text.toStdString();
+      EXPECT_EQ(box->toolTip(), text);
+    }
+    // The box shows the first digits where a box holding only them shows them (the last of them
+    // left out of the comparison, whose neighbour differs).
+    leading->setFont(box->font());
+    leading->setText(lead);
+    const QRect digits(0, 0, QFontMetrics(box->font()).horizontalAdvance(lead.chopped(1)), box->height());
+    EXPECT_EQ(box->grab().toImage().copy(digits), leading->grab().toImage().copy(digits));
+    box->setText(QStringLiteral("22.304431"));
+    EXPECT_EQ(box->toolTip(), QString()) << "a text that fits";
+  }
+}
+
+// A text that fits above the smallest readable size takes the largest size that fits and no
+// tooltip; a face laid out smaller than that size keeps its own.
+TEST(TextBoxFit, AboveTheSmallestReadableFaceTheFitIsAsBefore) {
+  QWidget window;
+  QLineEdit* box = NumberBox(&window, QStringLiteral("box"), 0);
+  box->setFont(JapaneseFont(QStringLiteral("ＭＳ ゴシック"), 10.5));
+  FitTextBoxFont(box, QStringLiteral("-123.456789"));
+  EXPECT_GT(box->font().pointSizeF(), kSmallestReadablePoints);
+  EXPECT_LT(box->font().pointSizeF(), 10.5);
+  box->setText(QStringLiteral("-123.456789"));
+  EXPECT_EQ(box->toolTip(), QString());
+  const QFont tiny = JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 6.75);
+  EXPECT_EQ(FittedFont(tiny, QStringLiteral("-123.456789012345"), 10).pointSizeF(), 6.75);
+}
+
+// A wrapped caption shrinks to fit its label, down to the smallest readable size; one that
+// does not fit even then shows from its first line and carries its whole text in its tooltip.
+TEST(CaptionFit, AWrappedCaptionNeverShrinksBelowTheSmallestReadableFace) {
+  const struct {
+    const char* caption;
+    double points;
+    bool cut;
+  } cases[] = {
+      {"北よりの風", 12, false},
+      {"よく晴れて、日中暖かく、朝晩寒い（涼しい）よく晴れて、日中暖かく、朝晩寒い（涼しい）", kSmallestReadablePoints,
+       true},
+  };
+  for (const auto& c : cases) {
+    QWidget window;
+    const QString caption = QString::fromUtf8(c.caption);
+    Label* label = MakeLabel(&window, QStringLiteral("Label1"), caption, 0, 0, 1500, 480,
+                             JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 12), Qt::white);
+    label->setWordWrap(true);
+    FitWrappedCaption(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+    EXPECT_EQ(label->font().pointSizeF(), c.points) << c.caption;
+    EXPECT_EQ(label->toolTip(), c.cut ? caption : QString()) << c.caption;
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | (c.cut ? Qt::AlignTop : Qt::AlignVCenter)) << c.caption;
+  }
+}
+
+// A label is made beneath the boxes, buttons and picture boxes beside it, made before it or
+// after, and above the frames and surfaces it is drawn on; labels keep their order among
+// themselves.
+TEST(Labels, LieBeneathTheControlsBesideThemAndAboveWhatTheyAreDrawnOn) {
+  QWidget window;
+  const QFont font = JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+  QWidget* surface = new QWidget(&window);
+  Frame* frame = MakeFrame(&window, QStringLiteral("Frame1"), QString(), 0, 0, 3000, 3000, font, Qt::black, Qt::white);
+  QLineEdit* box = MakeTextBox(&window, QStringLiteral("Text1"), 0, 0, 600, 300, font);
+  Label* first = MakeLabel(&window, QStringLiteral("Label1"), QStringLiteral("余り"), 0, 0, 600, 300, font, Qt::black);
+  QPushButton* button = MakeButton(&window, QStringLiteral("Command1"), QString(), 0, 0, 600, 300, font, Qt::white);
+  PictureBox* picture = MakePictureBox(&window, QStringLiteral("Picture1"), 0, 0, 600, 300, Qt::black);
+  Label* second = MakeLabel(&window, QStringLiteral("Label2"), QStringLiteral("乾"), 0, 0, 600, 300, font, Qt::black);
+  const QObjectList stack = window.children();
+  const auto below = [&stack](QObject* a, QObject* b) { return stack.indexOf(a) < stack.indexOf(b); };
+  for (QObject* control : std::initializer_list<QObject*>{box, button, picture}) {
+    EXPECT_TRUE(below(first, control)) << control->objectName().toStdString();
+    EXPECT_TRUE(below(second, control)) << control->objectName().toStdString();
+  }
+  for (QObject* ground : std::initializer_list<QObject*>{surface, frame}) EXPECT_TRUE(below(ground, first));
+  EXPECT_TRUE(below(first, second));
+  EXPECT_EQ(testsupport::LabelsOverControls(&window), QStringList());
 }
 
 // A picture for a high-dpi screen is drawn with that many more pixels, marked with the

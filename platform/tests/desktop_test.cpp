@@ -99,6 +99,33 @@ TEST(WebPages, OnlyHttpAndHttps) {
   EXPECT_EQ(r.messages.messages.size(), 4);
 }
 
+// A refused address is shown in the message, cut after 200 characters (never inside one), so
+// that a long setting cannot make the box larger than the screen.
+TEST(WebPages, ARefusedAddressIsShownCutShort) {
+  const QString start = QStringLiteral("ftp://example.org/");
+  const QString longPath(10000, QLatin1Char('a'));
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+  const struct {
+    const char* name;
+    QString address;
+    QString shown;
+  } cases[] = {
+      {"short", start, start},
+      {"exactly 200", start + longPath.left(200 - start.size()), start + longPath.left(200 - start.size())},
+      {"10 KB", start + longPath, start + longPath.left(200 - start.size()) + QChar(0x2026)},
+      {"a character across the cut", start + longPath.left(199 - start.size()) + face + longPath,
+       start + longPath.left(199 - start.size()) + QChar(0x2026)},
+  };
+  for (const auto& c : cases) {
+    testsupport::Recorders r;
+    EXPECT_FALSE(OpenWebPage(c.address)) << c.name;
+    ASSERT_EQ(r.messages.messages.size(), 1) << c.name;
+    EXPECT_EQ(r.messages.messages[0],
+              QStringLiteral("アドレス「%1」は開けません（http または https のアドレスだけを開きます）。").arg(c.shown))
+        << c.name;
+  }
+}
+
 TEST(HelpPages, FromTheProgramFolderOnly) {
   testsupport::Recorders r;
   QTemporaryDir own;

@@ -7,6 +7,7 @@
 #include "platform/basic.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/write.h"
 #include "realtime/picturestore.h"
 #include "realtime/startup.h"
 #include "realtime/ticker.h"
@@ -29,23 +30,15 @@ const QPixmap& Stored(int number, double ratio) {
 }
 
 void Show(PictureBox* box, const std::optional<int>& number) {
-  if (!number) return;
-  const QPixmap& picture = Stored(*number, box->devicePixelRatioF());
-  if (box->picture().cacheKey() != picture.cacheKey()) box->setPicture(picture);
+  if (number) platform::Write(box, Stored(*number, box->devicePixelRatioF()));
 }
 
-void Write(QLineEdit* box, const std::string& text) {
-  const QString q = QString::fromStdString(text);
-  if (box->text() != q) box->setText(q);
-}
+using platform::Write;
 
-void Write(QLineEdit* box, const std::optional<std::string>& text) {
+// A value the tick has not got leaves its box as it is.
+template <class Text>
+void Write(QLineEdit* box, const std::optional<Text>& text) {
   if (text) Write(box, *text);
-}
-
-void Tip(QWidget* control, const std::string& tip) {
-  const QString q = QString::fromStdString(tip);
-  if (control->toolTip() != q) control->setToolTip(q);
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ void MainForm::Timer4_Timer() {
     moonAge = age;
     searchEndedAt = now;
   }
-  Text22->setText(platform::FormatQMask(age, "0.000000000"));
+  Write(Text22, platform::FormatQMask(age, "0.000000000"));
 }
 
 TickInput MainForm::RealTimeTickInput() const {
@@ -110,12 +103,12 @@ void MainForm::ApplyTick(const TickView& v) {
   Write(Text12, v.lunarMonth);
   Write(Text13, v.lunarDay);
   Write(Text3, v.civilYear);
-  if (v.civilYearTip) Tip(Text3, *v.civilYearTip);
+  if (v.civilYearTip) platform::WriteToolTip(Text3, *v.civilYearTip);
   Write(Text19, v.dayName);
   if (v.storedSunLongitude) L = *v.storedSunLongitude;
   Write(Text9, v.yearName.text);
   Write(Text35, v.yearReading);
-  Tip(Text9, v.yearName.toolTip);
+  platform::WriteToolTip(Text9, v.yearName.toolTip);
   Write(Text33, v.qiYearName);
   Write(Text24, v.annualMovement);
   Write(Text25, v.heavenQi);
@@ -141,14 +134,14 @@ void MainForm::ApplyTick(const TickView& v) {
   Write(Text22, v.moonAge);
   if (v.terms) {
     Write(Text14, v.terms->term.text);
-    Tip(Text14, v.terms->term.toolTip);
+    platform::WriteToolTip(Text14, v.terms->term.toolTip);
     Write(Text15, v.terms->dayInTerm);
     Write(Text10, v.terms->month);
     Write(Text11, v.terms->dayInMonth);
   }
   if (v.pentad) {
     Write(Text16, v.pentad->text);
-    Tip(Text16, v.pentad->toolTip);
+    platform::WriteToolTip(Text16, v.pentad->toolTip);
   }
 }
 

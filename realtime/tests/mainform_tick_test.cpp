@@ -9,10 +9,8 @@
 #include "windowfixture.h"
 
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -63,26 +61,6 @@ TEST_F(MainFormTickTest, SearchEndsAndStartsTheTickTheTimeLapseTimerAndTheTicker
   EXPECT_EQ(w.Text22->text(), shown);
 }
 
-// Counts the paints each control of a window receives, and the widest strip painted.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* window) {
-    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
-  }
-  std::map<QString, int> paints;
-  std::map<QString, int> widest;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++paints[watched->objectName()];
-      int& w = widest[watched->objectName()];
-      w = std::max(w, static_cast<QPaintEvent*>(event)->rect().width());
-    }
-    return false;
-  }
-};
-
 // A ticker step moves what is shown already and paints only the strip it uncovers.
 TEST_F(MainFormTickTest, ATickerStepPaintsOnlyTheStripItUncovers) {
   orrindel::MainForm& w = orrindel::OpenMainWindow();
@@ -93,7 +71,7 @@ TEST_F(MainFormTickTest, ATickerStepPaintsOnlyTheStripItUncovers) {
   w.Timer3.setEnabled(false);
   for (int i = 0; i < 30; ++i) w.Timer3_Timer();  // well into the frame
   testsupport::ProcessEvents();
-  PaintCounter counter(&w);
+  testsupport::PaintCounter counter(&w);
   for (int i = 0; i < 5; ++i) {
     w.Timer3_Timer();
     testsupport::ProcessEvents();
@@ -117,7 +95,7 @@ TEST_F(MainFormTickTest, ATickRepaintsOnlyTheControlsWhoseTextChanged) {
     return t;
   };
 
-  PaintCounter counter(&w);
+  testsupport::PaintCounter counter(&w);
   w.Timer1_Timer();
   testsupport::ProcessEvents();
   EXPECT_TRUE(counter.paints.empty()) << counter.paints.begin()->first.toStdString();
@@ -131,9 +109,7 @@ TEST_F(MainFormTickTest, ATickRepaintsOnlyTheControlsWhoseTextChanged) {
   for (const auto& [name, text] : after)
     if (before.at(name) != text) changed.insert(name);
   EXPECT_TRUE(changed.count(QStringLiteral("Text8"))) << "the second moves on";
-  std::set<QString> painted;
-  for (const auto& [name, count] : counter.paints) painted.insert(name);
-  EXPECT_EQ(painted, changed);
+  EXPECT_EQ(counter.painted(), changed);
 }
 
 TEST_F(MainFormTickTest, TickFillsTheWindowAndTheAgeFollowsTheClock) {

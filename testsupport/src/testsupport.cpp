@@ -14,13 +14,16 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -82,11 +85,75 @@ TempDataFolder::~TempDataFolder() {
   }
 }
 
+namespace {
+bool OneFlatColour(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb first = pixels.pixel(0, 0);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (std::any_of(line, line + pixels.width(), [first](QRgb p) { return p != first; })) return false;
+  }
+  return true;
+}
+}  // namespace
+
 QString SaveSnapshot(QWidget* widget, const QString& name) {
   QDir().mkpath(QStringLiteral(ORRINDEL_SNAPSHOT_DIR));
   const QString path = QDir(QStringLiteral(ORRINDEL_SNAPSHOT_DIR)).filePath(name + ".png");
-  widget->grab().save(path);
+  const QImage picture = widget->grab().toImage();
+  // A picture of nothing, or one left unwritten, would pass unseen by whoever looks at the folder.
+  if (picture.isNull() || OneFlatColour(picture)) {
+    ADD_FAILURE() << "snapshot " << name.toStdString() << " shows nothing but one colour";
+    return QString();
+  }
+  if (!picture.save(path)) {
+    ADD_FAILURE() << "snapshot " << name.toStdString() << " could not be written to " << path.toStdString();
+    return QString();
+  }
   return path;
+}
+
+namespace {
+QString NameOf(const QWidget* widget) {
+  if (!widget->objectName().isEmpty()) return widget->objectName();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return "「" + label->text() + "」";
+  return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// Every shown label of the window with the siblings shown beside it that overlap it, those
+// below it and those above it.
+template <class Visit>
+void ForEachOverlap(const QWidget* window, Visit visit) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || label->isWindow()) continue;
+    const QObjectList& stack = label->parentWidget()->children();
+    const qsizetype at = stack.indexOf(label);
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      const auto* sibling = qobject_cast<const QWidget*>(stack[i]);
+      if (!sibling || i == at || sibling->isWindow() || !sibling->isVisibleTo(window)) continue;
+      if (sibling->geometry().intersects(label->geometry())) visit(label, sibling, i < at);
+    }
+  }
+}
+}  // namespace
+
+QStringList LabelsOverControls(const QWidget* window) {
+  QStringList found;
+  ForEachOverlap(window, [&found](const QLabel* label, const QWidget* sibling, bool below) {
+    if (below && platform::LiesAboveLabels(sibling)) found << NameOf(label) + " over " + NameOf(sibling);
+  });
+  return found;
+}
+
+QStringList CoveredLabels(const QWidget* window) {
+  QStringList found;
+  ForEachOverlap(window, [&found](const QLabel* label, const QWidget* sibling, bool below) {
+    const auto* clear = qobject_cast<const platform::Label*>(sibling);
+    if (clear && clear->transparent()) return;  // shows what lies beneath it
+    if (!below && sibling->geometry().contains(label->geometry()))
+      found << NameOf(label) + " under " + NameOf(sibling);
+  });
+  return found;
 }
 
 void Click(QWidget* widget, const QPoint& at) {
@@ -168,6 +235,32 @@ QImage PutPicture(const QString& path, const QSize& size, const QColor& colour) 
   picture.fill(colour);
   EXPECT_TRUE(picture.save(path, "BMP")) << path.toStdString();
   return picture;
+}
+
+PaintCounter::PaintCounter(QWidget* window) {
+  window->installEventFilter(this);
+  for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+std::set<QString> PaintCounter::painted() const {
+  std::set<QString> names;
+  for (const auto& [name, count] : paints) names.insert(name);
+  return names;
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    // A part Qt builds a control of (the page or a scroll bar of a several-line box) counts as
+    // the control.
+    const QObject* control = watched;
+    for (const QObject* o = watched; o->parent(); o = o->parent())
+      if (o->objectName().startsWith(QLatin1String("qt_"))) control = o->parent();
+    controls.insert(static_cast<const QWidget*>(control));
+    ++paints[control->objectName()];
+    int& w = widest[control->objectName()];
+    w = std::max(w, static_cast<QPaintEvent*>(event)->rect().width());
+  }
+  return false;
 }
 
 void ProcessEvents(int milliseconds) {

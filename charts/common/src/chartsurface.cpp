@@ -1,5 +1,7 @@
 #include "chartcommon/chartsurface.h"
 
+#include "platform/write.h"
+
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -79,13 +81,13 @@ void ChartSurface::paintEvent(QPaintEvent*) {
 void ApplyChartTick(const ChartTickView& view, const ChartTickTargets& t) {
   if (view.clear && t.surface) t.surface->clearDrawing();
   if (t.window) t.window->setWindowTitle(QString::fromStdString(view.caption));
-  if (t.longitude) t.longitude->setText(QString::fromStdString(view.longitudeText));
+  if (t.longitude) platform::Write(t.longitude, view.longitudeText);
   if (view.term) {
     if (t.term) {
-      t.term->setText(QString::fromStdString(view.term->name));
-      if (view.term->toolTip) t.term->setToolTip(QString::fromStdString(*view.term->toolTip));
+      platform::Write(t.term, view.term->name);
+      if (view.term->toolTip) platform::WriteToolTip(t.term, *view.term->toolTip);
     }
-    if (t.day) t.day->setText(QString::fromStdString(view.term->day));
+    if (t.day) platform::Write(t.day, view.term->day);
   }
   if (t.surface) t.surface->drawHand(t.hand, view.longitude);
 }

@@ -1,6 +1,7 @@
 #include "chartcommon/monthdayboxes.h"
 
 #include "platform/basic.h"
+#include "platform/write.h"
 
 #include <array>
 #include <cstdint>
@@ -95,7 +96,7 @@ void MonthDayBoxes::MonthChange() {
   if (!month_) return;
   if (const auto next = MonthBoxRewrite(month_->text())) {
     // The write runs this rule again, which tests the day once the month holds.
-    month_->setText(*next);
+    platform::Write(month_, *next);
     return;
   }
   if (holdDay_ == 0) DayChange();
@@ -107,29 +108,29 @@ void MonthDayBoxes::DayChange() {
   if (!carry) return;
   if (carry->monthStep != 0) {
     ++holdDay_;
-    month_->setText(Text(month_->text().toInt() + carry->monthStep));
+    platform::Write(month_, Text(month_->text().toInt() + carry->monthStep));
     --holdDay_;
   }
   // Tested again, against the new month, by the rule this write runs.
-  day_->setText(carry->day);
+  platform::Write(day_, carry->day);
 }
 
 void MonthDayBoxes::stepMonth(int n) {
   if (!month_) return;
-  if (const auto whole = platform::ReadInt32(month_->text())) month_->setText(Text(std::int64_t{*whole} + n));
+  if (const auto whole = platform::ReadInt32(month_->text())) platform::Write(month_, Text(std::int64_t{*whole} + n));
 }
 
 void MonthDayBoxes::stepDay(int n) {
   if (!day_) return;
-  if (const auto whole = platform::ReadInt32(day_->text())) day_->setText(Text(std::int64_t{*whole} + n));
+  if (const auto whole = platform::ReadInt32(day_->text())) platform::Write(day_, Text(std::int64_t{*whole} + n));
 }
 
 void MonthDayBoxes::write(int month, int day) {
   if (!month_ || !day_) return;
   ++holdDay_;
-  month_->setText(Text(month));
+  platform::Write(month_, Text(month));
   --holdDay_;
-  day_->setText(Text(day));
+  platform::Write(day_, Text(day));
   // A day whose text did not change has not been tested against the new month.
   DayChange();
 }

@@ -169,10 +169,19 @@ TEST_F(Form10Test, ClosingTheWindowClosesThePad) {
   }
 }
 
+// Where a picture of the window shows the middle of the hand last drawn, and whether it differs
+// there from the chart beneath: the hand shows, uncovered.
+bool HandShows(const QImage& shown, QPoint windowAt, const Form10& w) {
+  const QPoint mid = (w.Surface->strokes().back().twips.pointAt(0.5) / 15).toPoint();
+  return shown.pixelColor(windowAt + w.Surface->mapTo(&w, mid)) != w.Surface->picture().toImage().pixelColor(mid);
+}
+
 TEST_F(Form10Test, Snapshot) {
   Form10& w = Form10::Open();
   w.Timer1_Timer();
-  testsupport::SaveSnapshot(&w, QStringLiteral("dremmock_form10"));
+  const QImage shown(testsupport::SaveSnapshot(&w, QStringLiteral("dremmock_form10")));
+  EXPECT_EQ(shown.size(), QSize(platform::Twips(10500), platform::Twips(8280)));
+  EXPECT_TRUE(HandShows(shown, QPoint(0, 0), w)) << "the clock's hand";
   w.Command6->click();
   w.Command2->click();
   w.Form11()->Text2->setText(QStringLiteral("2024"));
@@ -194,7 +203,9 @@ TEST_F(Form10Test, Snapshot) {
   QPalette palette;
   palette.setBrush(QPalette::Window, both);
   sheet.setPalette(palette);
-  testsupport::SaveSnapshot(&sheet, QStringLiteral("dremmock_form10_pad"));
+  const QImage shownBoth(testsupport::SaveSnapshot(&sheet, QStringLiteral("dremmock_form10_pad")));
+  EXPECT_EQ(pad.size(), QSize(platform::Twips(6165), platform::Twips(660)));
+  EXPECT_TRUE(HandShows(shownBoth, QPoint(0, pad.height() + 8), w)) << "the pad's hand";
 }
 
 }  // namespace

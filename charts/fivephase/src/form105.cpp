@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
+#include "platform/write.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,15 +53,8 @@ QLineEdit* box(QWidget* parent, const QString& name, int left, int top, int widt
   return b;
 }
 
-// Sets a box's text only when it changes, so that a tick repaints what moved.
-void write(QLineEdit* box, const std::string& text) {
-  const QString t = QString::fromStdString(text);
-  if (box->text() != t) box->setText(t);
-}
-void writeTip(QWidget* control, const std::string& text) {
-  const QString t = QString::fromStdString(text);
-  if (control->toolTip() != t) control->setToolTip(t);
-}
+using platform::Write;
+using platform::WriteToolTip;
 
 // The host qi of the six steps, for the guest-qi boxes' tooltips.
 constexpr std::array<const char*, 6> kHostQi{"厥陰風木", "少陰君火", "少陽相火", "太陰湿土", "陽明燥金", "太陽寒水"};
@@ -272,31 +266,31 @@ void Form105::ShowView(const FiveMovementsView& v) {
   if (v.clear) Picture1->clearDrawing();
   const QString caption = QString::fromStdString(v.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
-  write(Text1, v.longitudeText);
+  Write(Text1, v.longitudeText);
   if (v.term) {
-    write(Text14, v.term->name);
-    writeTip(Text14, v.term->toolTip);
-    write(Text15, v.term->day);
-    write(Text2, v.term->monthName);
-    write(Text3, v.term->monthDay);
+    Write(Text14, v.term->name);
+    WriteToolTip(Text14, v.term->toolTip);
+    Write(Text15, v.term->day);
+    Write(Text2, v.term->monthName);
+    Write(Text3, v.term->monthDay);
   }
   const YearValues& y = v.year;
-  write(Text6, y.annualMovement);
-  write(Text4, y.heavenQi);
-  write(GuestQi[2], y.heavenQi);
-  write(Text5, y.earthQi);
-  write(GuestQi[5], y.earthQi);
+  Write(Text6, y.annualMovement);
+  Write(Text4, y.heavenQi);
+  Write(GuestQi[2], y.heavenQi);
+  Write(Text5, y.earthQi);
+  Write(GuestQi[5], y.earthQi);
   if (y.intervalSteps) {
     const std::array<std::size_t, 4> steps{0, 1, 3, 4};
-    for (std::size_t i = 0; i < steps.size(); ++i) write(GuestQi[steps[i]], (*y.intervalSteps)[i]);
+    for (std::size_t i = 0; i < steps.size(); ++i) Write(GuestQi[steps[i]], (*y.intervalSteps)[i]);
   }
   const std::array<QLineEdit*, 6> effects{Text17, Text18, Text19, Text20, Text21, Text22};
-  for (std::size_t i = 0; i < effects.size(); ++i) write(effects[i], y.effects[i]);
-  write(Text23, y.heavenRevenge);
-  write(Text24, y.earthRevenge);
-  write(Text16, y.relation);
-  write(Text13, y.yearName);
-  writeTip(Text13, y.yearReading);
+  for (std::size_t i = 0; i < effects.size(); ++i) Write(effects[i], y.effects[i]);
+  Write(Text23, y.heavenRevenge);
+  Write(Text24, y.earthRevenge);
+  Write(Text16, y.relation);
+  Write(Text13, y.yearName);
+  WriteToolTip(Text13, y.yearReading);
   Picture1->drawHand(kHand, v.longitude);
 }
 

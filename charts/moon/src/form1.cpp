@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/look.h"
+#include "platform/write.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,10 +159,10 @@ void Form1::readout(const Moment& m, const QString& yearText, ReadoutSource sour
   const Readout r = ComputeReadout(m, yearText, isokaku, ReadReadoutSettings(), source);
   setWindowTitle(r.caption);
   isokaku = r.phaseAngle;
-  Text5->setText(r.phaseText);
-  Text4->setText(r.percentText);
+  platform::Write(Text5, r.phaseText);
+  platform::Write(Text4, r.percentText);
   if (r.lamp) platform::SetBackColor(Shape1, platform::VbColor(*r.lamp));
-  Picture1->setToolTip(r.tooltip);
+  platform::WriteToolTip(Picture1, r.tooltip);
 }
 
 void Form1::Timer1_Timer() {

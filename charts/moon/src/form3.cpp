@@ -4,6 +4,7 @@
 #include "platform/basic.h"
 #include "platform/clock.h"
 #include "platform/look.h"
+#include "platform/write.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -107,10 +108,10 @@ void Form3::writeDate(const PadStep& step, bool withHour) {
   // Each value exists on the calendar, so no rule carries; the month goes before the day,
   // whose rule reads the month.
   const auto text = [](int v) { return QString::fromStdString(platform::IntText(v)); };
-  Text2->setText(text(step.year));
-  Text4->setText(text(step.month));
-  Text5->setText(text(step.day));
-  if (withHour) Text6->setText(text(step.hour));
+  platform::Write(Text2, text(step.year));
+  platform::Write(Text4, text(step.month));
+  platform::Write(Text5, text(step.day));
+  if (withHour) platform::Write(Text6, text(step.hour));
 }
 
 void Form3::closeEvent(QCloseEvent* event) {

@@ -7,7 +7,6 @@
 #include "platform/settings.h"
 #include "testsupport/testsupport.h"
 
-#include "printers.h"
 
 #include <gtest/gtest.h>
 

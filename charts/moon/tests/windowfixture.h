@@ -7,7 +7,6 @@
 #include "moon/form100.h"
 #include "moon/form3.h"
 #include "platform/settings.h"
-#include "printers.h"
 #include "testsupport/testsupport.h"
 
 #include <QCoreApplication>

@@ -19,11 +19,6 @@
 
 #include <cmath>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QColor& colour, std::ostream* os) {
-  *os << "&H" << QStringLiteral("%1").arg(colour.blue() << 16 | colour.green() << 8 | colour.red(), 6, 16, QLatin1Char('0')).toUpper().toStdString();
-}
 
 inline const QColor kChosen = platform::VbColor(0xC0FFFF);
 inline const QColor kNotChosen = platform::VbColor(0xC0C0C0);

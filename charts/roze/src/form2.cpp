@@ -189,7 +189,10 @@ int Form2::stripTop() const { return Image1->y(); }
 
 void Form2::Timer1_Timer() {
   const platform::CivilTime now = platform::Clock::now();
-  Boxes->write(now.month, now.day);
+  // The boxes take the date as their rules leave it (29 February as 1 March), so that a tick
+  // does not write 2/29 to have the rules carry it to 3/1 again every second.
+  const charts::MonthDay shown = charts::SettleMonthDay(now.month, now.day);
+  Boxes->write(shown.month, shown.day);
   // The clock's day, not the boxes': 29 February lies on the band of 1 March.
   placeStrips(charts::CommonYearDayNumber(now.month, now.day));
 }

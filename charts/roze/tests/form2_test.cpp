@@ -168,12 +168,13 @@ TEST_F(Form2Test, Snapshot) {
   Form2& w = Form2::Open();
   platform::Clock::setFixed(platform::CivilTime{2024, 4, 3, 12, 0, 0});
   w.Timer1_Timer();
-  testsupport::SaveSnapshot(&w, QStringLiteral("roze_form2"));
+  const QSize client(platform::Twips(680 * 15), platform::Twips(484 * 15));
+  EXPECT_EQ(QImage(testsupport::SaveSnapshot(&w, QStringLiteral("roze_form2"))).size(), client);
   w.Command8->click();
   w.Text3->setText(QStringLiteral("7"));
   w.Text4->setText(QStringLiteral("20"));
   w.Timer2_Timer();
-  testsupport::SaveSnapshot(&w, QStringLiteral("roze_form2_july"));
+  EXPECT_EQ(QImage(testsupport::SaveSnapshot(&w, QStringLiteral("roze_form2_july"))).size(), client);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/loadonuse.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "stavemire/overviewtick.h"
 
 #include <QPainter>
@@ -158,11 +159,11 @@ void Form1::Form_Load() {
 
 void Form1::showView(const OverviewView& v) {
   if (v.terms) {
-    Text2->setText(QString::fromStdString(v.terms->term));
-    Text2->setToolTip(QString::fromStdString(v.terms->toolTip));
-    Text3->setText(QString::fromStdString(v.terms->termDay));
-    Text4->setText(QString::fromStdString(v.terms->month));
-    Text5->setText(QString::fromStdString(v.terms->monthDay));
+    platform::Write(Text2, v.terms->term);
+    platform::WriteToolTip(Text2, v.terms->toolTip);
+    platform::Write(Text3, v.terms->termDay);
+    platform::Write(Text4, v.terms->month);
+    platform::Write(Text5, v.terms->monthDay);
   }
   Image1->move(Image1->x(), v.stripTop);
 }

@@ -146,7 +146,8 @@ TEST_F(Form1Test, Snapshot) {
   st::Write(QStringLiteral("SEKKI"), QStringLiteral("2"));
   platform::Clock::setFixed(platform::CivilTime{2024, 4, 20, 12, 0, 0});
   Form1& w = Form1::Open();
-  testsupport::SaveSnapshot(&w, QStringLiteral("stavemire_form1"));
+  const QImage shown(testsupport::SaveSnapshot(&w, QStringLiteral("stavemire_form1")));
+  EXPECT_EQ(shown.size(), QSize(platform::Twips(702 * 15), platform::Twips(471 * 15)));
 }
 
 }  // namespace

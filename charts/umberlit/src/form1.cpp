@@ -17,7 +17,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   Image1->setBorder(false);
   Image1->drawPicture(pictures::kMansionChartSize, pictures::MansionChartPicture);
 
-  Label1 = platform::MakeLabel(this, QStringLiteral("Label1"), QString(), 5085, 405, 735, 300,
+  // The clear label over the chart's drawn 閉じる lies on the chart, as a caption on a picture
+  // does: a label beside the picture would lie beneath it and take no click. (5085, 405) of the window.
+  Label1 = platform::MakeLabel(Image1, QStringLiteral("Label1"), QString(), 5085 + 135, 405 + 360, 735, 300,
                                platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), Qt::black);
   Label1->setTransparent(true);
   connect(Label1, &platform::Label::clicked, this, [this] { Label1_Click(); });

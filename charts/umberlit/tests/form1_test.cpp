@@ -40,10 +40,13 @@ TEST_F(UmberlitTest, PictureSitsAboveTheWindowAndTheLabelCoversItsCloseButton) {
   EXPECT_EQ(w.Image1->picture().deviceIndependentSize().toSize(), pictures::kMansionChartSize);
   EXPECT_EQ(w.Label1->text(), QString());
   EXPECT_TRUE(w.Label1->transparent());
-  EXPECT_EQ(w.Label1->geometry().translated(-w.Image1->pos()), pictures::kMansionCloseButton);
+  EXPECT_EQ(w.Label1->parentWidget(), w.Image1);
+  EXPECT_EQ(w.Label1->geometry(), pictures::kMansionCloseButton);
+  const QPoint label = w.Label1->mapTo(&w, QPoint(0, 0));
+  EXPECT_EQ(w.childAt(label + QPoint(20, 10)), w.Label1) << "the label, above the picture, takes the click";
 
   const QImage shown = w.grab().toImage();
-  EXPECT_EQ(shown.pixel(w.Label1->pos() + QPoint(3, 3)), qRgb(0xC0, 0xC0, 0xC0)) << "the button shows through";
+  EXPECT_EQ(shown.pixel(label + QPoint(3, 3)), qRgb(0xC0, 0xC0, 0xC0)) << "the button shows through";
   EXPECT_EQ(shown.pixel(0, 0), pictures::MansionChartPicture(pictures::kMansionChartSize).pixel(9, 24));
 }
 

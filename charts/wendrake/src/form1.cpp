@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/loadonuse.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "wendrake/palacetick.h"
 
 namespace wendrake {
@@ -111,11 +112,11 @@ void Form1::Form_Load() {
 void Form1::Timer1_Timer() {
   const PalaceTickView v = ComputePalaceTick(platform::Clock::now(), charts::ReadTermMethodOrDefault());
   setWindowTitle(QString::fromStdString(v.caption));
-  Text6->setText(QString::fromStdString(v.longitudeText));
-  Text2->setText(QString::fromStdString(v.month.month));
-  Text3->setText(QString::fromStdString(v.month.day));
+  platform::Write(Text6, v.longitudeText);
+  platform::Write(Text2, v.month.month);
+  platform::Write(Text3, v.month.day);
   QLineEdit* const rowBoxes[] = {Text1, Text7, Text8, Text9};
-  for (std::size_t i = 0; i < v.row.size(); ++i) rowBoxes[i]->setText(QString::fromStdString(v.row[i]));
+  for (std::size_t i = 0; i < v.row.size(); ++i) platform::Write(rowBoxes[i], v.row[i]);
   // Drawn over the hands of earlier ticks, which stay until the wheel is drawn again.
   Picture1->drawHand(kHand, v.longitude);
 }

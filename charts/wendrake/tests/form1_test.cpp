@@ -2,6 +2,7 @@
 
 #include "pictures/picturefiles.h"
 #include "pictures/windwheel.h"
+#include "platform/look.h"
 #include "platform/settings.h"
 #include "testsupport/testsupport.h"
 #include "wendrake/palacetick.h"
@@ -132,7 +133,11 @@ TEST_F(Form1Test, Snapshot) {
   Form1& w = Form1::Open();
   platform::Clock::setFixed(platform::CivilTime{2024, 1, 15, 12, 0, 0});
   w.Timer1_Timer();
-  testsupport::SaveSnapshot(&w, QStringLiteral("wendrake_form1"));
+  const QImage shown(testsupport::SaveSnapshot(&w, QStringLiteral("wendrake_form1")));
+  EXPECT_EQ(shown.size(), QSize(platform::Twips(6780), platform::Twips(7110)));
+  // The wheel, white at its centre, shows in its place.
+  EXPECT_EQ(shown.pixelColor(w.Picture1->pos() + pictures::kWindWheelCentre.toPoint() + QPoint(20, 0)),
+            QColor(Qt::white));
 }
 
 }  // namespace

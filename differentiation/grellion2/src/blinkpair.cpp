@@ -1,5 +1,7 @@
 #include "grellion2/blinkpair.h"
 
+#include "platform/write.h"
+
 namespace grellion2 {
 
 BlinkPair::BlinkPair(platform::Timer& first, platform::Timer& second, platform::PictureBox* marker,
@@ -8,7 +10,7 @@ BlinkPair::BlinkPair(platform::Timer& first, platform::Timer& second, platform::
 
 namespace {
 void Show(platform::PictureBox* marker, const platform::PictureBox* source) {
-  if (marker && source) marker->showPictureOf(*source);
+  if (marker && source) platform::Write(marker, *source);
 }
 }  // namespace
 

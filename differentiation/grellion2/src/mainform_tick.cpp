@@ -10,14 +10,11 @@
 #include "platform/basic.h"
 #include "platform/clock.h"
 #include "platform/look.h"
+#include "platform/write.h"
 
 namespace grellion2 {
 
-namespace {
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+using platform::Write;
 
 void Form1::Timer1_Timer() { tick(true); }
 void Form1::Timer2_Timer() { tick(false); }
@@ -42,27 +39,25 @@ void Form1::tick(bool realTime) {
                          thresholds.fullMoon}));
   if (realTime) {
     // So that the chosen-date mode starts from today.
-    Text16->setText(QString::number(tickMonth));
-    Text17->setText(QString::number(tickDay));
+    Write(Text16, QString::number(tickMonth));
+    Write(Text17, QString::number(tickDay));
   }
 }
 
 void Form1::applyTick(const TickReading& r) {
   // On a term bound the last term stays, its name and its records with it.
   if (r.termIndex) TermIndex = *r.termIndex;
-  if (!r.termName.empty()) Text4->setText(QString::fromStdString(r.termName));
-  Text5->setText(QString::fromStdString(r.litPercentText));
+  if (!r.termName.empty()) Write(Text4, r.termName);
+  Write(Text5, r.litPercentText);
   newMoon->apply(r.newMoonMarker);
   readWindCode(false);
   readTimelinessCode();
-  platform::SetForeColor(Text6, ButtonTextColour());
-  if (r.message) {
-    Text6->setText(FromView(r.message->text));
-    if (r.message->red) platform::SetForeColor(Text6, platform::VbColor(0x0000C0));
-  }
+  // One colour a tick, so that a red message is not painted plain in between.
+  platform::SetForeColor(Text6, r.message && r.message->red ? platform::VbColor(0x0000C0) : ButtonTextColour());
+  if (r.message) Write(Text6, r.message->text);
   if (r.moonCode) MoonCode = *r.moonCode;
-  if (r.trend == MoonTrend::Waxing) Image1->showPictureOf(*Picture4);
-  if (r.trend == MoonTrend::Waning) Image1->showPictureOf(*Picture5);
+  if (r.trend == MoonTrend::Waxing) Write(Image1, *Picture4);
+  if (r.trend == MoonTrend::Waning) Write(Image1, *Picture5);
   ShowClimateRecord(TermIndex, 1);
   ShowClimateRecord(TermIndex, 2);
 }
@@ -126,7 +121,7 @@ void Form1::Combo2_Click() {
 
 void Form1::Timer12_Timer() {
   if (const auto record = OverallRecordFor(WindCode, MoonCode, TimelinessCode)) ShowOverallRecord(*record);
-  if (const auto prompt = OverallPrompt(WindCode, TimelinessCode)) Text15->setPlainText(*prompt);
+  if (const auto prompt = OverallPrompt(WindCode, TimelinessCode)) Write(Text15, *prompt);
 }
 
 void Form1::stepDate(platform::TimeField field, int n) {
@@ -164,10 +159,10 @@ void Form1::ShowDiseaseCell(int n, int c) {
 }
 void Form1::ShowClimateRecord(int n, int p) {
   QPlainTextEdit* target = p == 1 ? Text14 : Text8;
-  if (const auto text = take(ReadClimateText(n, p))) target->setPlainText(*text);
+  if (const auto text = take(ReadClimateText(n, p))) Write(target, *text);
 }
 void Form1::ShowOverallRecord(int n) {
-  if (const auto text = take(ReadOverallText(n))) Text15->setPlainText(*text);
+  if (const auto text = take(ReadOverallText(n))) Write(Text15, *text);
 }
 
 }  // namespace grellion2

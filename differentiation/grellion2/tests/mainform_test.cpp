@@ -327,12 +327,13 @@ TEST_F(MainWindowTest, Snapshot) {
   w.Timer12_Timer();
   w.Timer8_Timer();
   w.Timer10_Timer();
-  testsupport::SaveSnapshot(&w, QStringLiteral("grellion2_form1"));
+  const QSize client(platform::Twips(10800), platform::Twips(8550));
+  EXPECT_EQ(QImage(testsupport::SaveSnapshot(&w, QStringLiteral("grellion2_form1"))).size(), client);
 
   w.Command8_Click();
   w.Timer2_Timer();
   w.Timer12_Timer();
-  testsupport::SaveSnapshot(&w, QStringLiteral("grellion2_form1_chosen_date"));
+  EXPECT_EQ(QImage(testsupport::SaveSnapshot(&w, QStringLiteral("grellion2_form1_chosen_date"))).size(), client);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "platform/messages.h"
 #include "platform/multilinebox.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,20 +20,6 @@ namespace listeditor {
 namespace {
 
 const QColor kFace = platform::VbColor(platform::kButtonFace);
-
-// A caption in the IPA face may need more room than its place gives: the font gets
-// smaller until the wrapped caption fits.
-void FitCaption(QLabel* label) {
-  QFont font = label->font();
-  const QRect room(QPoint(0, 0), label->size());
-  const int flags = static_cast<int>(label->alignment()) | Qt::TextWordWrap;
-  const auto fits = [&] {
-    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
-    return needed.width() <= room.width() && needed.height() <= room.height();
-  };
-  while (font.pointSizeF() > 6 && !fits()) font.setPointSizeF(font.pointSizeF() - 0.25);
-  label->setFont(font);
-}
 
 QWidget* MakeBox(QWidget* parent, const BoxSpec& spec) {
   const Place& p = spec.place;
@@ -77,7 +62,8 @@ void Form1::build() {
     platform::Label* label = platform::MakeLabel(this, l.name, l.caption, l.place.left, l.place.top, l.place.width,
                                                  l.place.height, l.font, kFace, l.colour, l.align);
     label->setWordWrap(true);
-    FitCaption(label);
+    // A caption in the IPA face may need more room than its place gives.
+    platform::FitWrappedCaption(label, static_cast<int>(label->alignment()) | Qt::TextWordWrap);
   }
   boxes_.assign(static_cast<std::size_t>(member_.layout.fieldCount), nullptr);
   for (const BoxSpec& b : member_.boxes) boxes_[static_cast<std::size_t>(b.field)] = MakeBox(this, b);

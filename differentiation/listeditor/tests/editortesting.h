@@ -4,6 +4,7 @@
 // the record files as they stand, and messages recorded with their titles or as shown.
 
 #include "listeditor/form1.h"
+#include "platform/look.h"
 #include "platform/messages.h"
 #include "records/recordfile.h"
 #include "testsupport/testsupport.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -122,11 +124,14 @@ inline std::vector<ShownBox> ShownMessageBoxes(const std::function<void()>& acti
   return shown;
 }
 
-// Shows the window and lets it lay itself out before its picture is taken.
-inline void Snapshot(QWidget& window, const QString& name) {
+// Shows the window and lets it lay itself out before its picture is taken; the picture is the
+// member's client size in twips.
+inline void Snapshot(Form1& window, const QString& name) {
   window.show();
   testsupport::ProcessEvents();
-  testsupport::SaveSnapshot(&window, name);
+  EXPECT_EQ(QImage(testsupport::SaveSnapshot(&window, name)).size(),
+            QSize(platform::Twips(window.member().clientWidth), platform::Twips(window.member().clientHeight)))
+      << name.toStdString();
 }
 
 }  // namespace listeditor::testing

@@ -3,7 +3,6 @@
 #include "platform/controls.h"
 #include "platform/look.h"
 
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -35,10 +34,7 @@ QPushButton* SideButton(QWidget* parent, const QString& name, const QString& cap
   option.initFrom(b);
   const int margins = 2 * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) +
                            b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b));
-  QFont fitted = font;
-  while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(caption) > b->width() - margins)
-    fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-  b->setFont(fitted);
+  b->setFont(platform::FittedFont(font, caption, b->width() - margins));
   return b;
 }
 

@@ -2,8 +2,11 @@
 
 #include "sidewindowtesting.h"
 
+#include "platform/look.h"
 #include "sidewindows/form2.h"
 #include "sidewindows/form5.h"
+
+#include <QImage>
 
 namespace grellion2 {
 namespace {
@@ -49,11 +52,18 @@ TEST_F(Form4Test, CloseButtonClosesOnlyTheBar) {
   EXPECT_TRUE(recorders_.desktop.started.empty());
 }
 
+// Each side window's picture is its client size in twips.
 TEST_F(Form4Test, Snapshot) {
-  for (QWidget* w : std::initializer_list<QWidget*>{&Form5::Get(), &Form2::Get(), &Form4::Get()}) {
-    w->show();
+  const struct {
+    QWidget* window;
+    QSize twips;
+  } cases[] = {{&Form5::Get(), {2820, 2145}}, {&Form2::Get(), {6465, 2625}}, {&Form4::Get(), {7380, 690}}};
+  for (const auto& c : cases) {
+    c.window->show();
     testsupport::ProcessEvents();
-    testsupport::SaveSnapshot(w, QStringLiteral("grellion2-") + w->objectName());
+    const QImage shown(testsupport::SaveSnapshot(c.window, QStringLiteral("grellion2-") + c.window->objectName()));
+    EXPECT_EQ(shown.size(), QSize(platform::Twips(c.twips.width()), platform::Twips(c.twips.height())))
+        << c.window->objectName().toStdString();
   }
 }
 

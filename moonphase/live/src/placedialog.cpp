@@ -39,13 +39,8 @@ void paintBack(QWidget* w) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height, const QFont& font) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  l->setFont(font);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  paintBack(l);
-  platform::PlaceTwips(l, left, top, width, height);
-  return l;
+  return platform::MakeLabel(parent, name, caption, left, top, width, height, font, kBack, Qt::black,
+                             Qt::AlignLeft | Qt::AlignTop);
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/look.h"
 #include "platform/settings.h"
+#include "platform/write.h"
 
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ namespace tibbolt {
 namespace {
 
 using platform::PictureBox;
+using platform::Write;
 
 const QColor kBack = platform::VbColor(0xE0E0E0);
 
@@ -32,7 +34,6 @@ QColor markColour(moonphase::DayMark mark) {
 }
 
 QString number(std::int64_t n) { return QString::fromStdString(platform::IntText(n)); }
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -61,25 +62,25 @@ void Form月相::todaySteps(bool fromButton) {
   const QString keido = st::Read(QStringLiteral("keido"));
   const QString ido = st::Read(QStringLiteral("ido"));
   placeName = st::Read(QStringLiteral("COMBO"));
-  Text45->setText(placeName);
-  Text46->setText(keido);
-  Text47->setText(ido);
+  Write(Text45, placeName);
+  Write(Text46, keido);
+  Write(Text47, ido);
 
   const platform::CivilTime now = platform::Clock::now();
   const int y = now.year;
   const int m = now.month;
   const int d = now.day;
-  Text54->setText(number(moonphase::FirstWeekday(y, m)));
+  Write(Text54, number(moonphase::FirstWeekday(y, m)));
   // The timer shows January and February as the day count takes them, months 13 and 14.
-  Text56->setText(number(!fromButton && m <= 2 ? m + 12 : m));
-  Text52->setText(number(y));
-  Text2->setText(number(m));
-  Text6->setText(number(d));
-  Text50->setText(platform::FormatQMask(now.hour, "0"));
-  Text51->setText(platform::FormatQMask(now.minute, "00"));
-  Text55->setText(number(d));
+  Write(Text56, number(!fromButton && m <= 2 ? m + 12 : m));
+  Write(Text52, number(y));
+  Write(Text2, number(m));
+  Write(Text6, number(d));
+  Write(Text50, platform::FormatQMask(now.hour, "0"));
+  Write(Text51, platform::FormatQMask(now.minute, "00"));
+  Write(Text55, number(d));
   paintMarks(y, m, d, true);
-  if (PictureBox* phase = GSR(y, m, d)) Picture119->setPicture(phase->picture());
+  if (PictureBox* phase = GSR(y, m, d)) Write(Picture119, phase->picture());
 }
 
 void Form月相::Timer4_Timer() {
@@ -89,19 +90,19 @@ void Form月相::Timer4_Timer() {
 }
 
 void Form月相::fillGrid(int year, int month) {
-  Text48->setText(text(moonphase::FullMoonTimeText(year, month)));
-  Text49->setText(text(moonphase::NewMoonTimeText(year, month)));
+  Write(Text48, moonphase::FullMoonTimeText(year, month));
+  Write(Text49, moonphase::NewMoonTimeText(year, month));
   const moonphase::MonthLayout layout = moonphase::LayOutMonth(year, month);
   const PictureBox* blank = StoredBox(moonphase::kBlankPicture);
   for (int cell = 1; cell <= moonphase::kGridCells; ++cell) {
     const int day = layout.days[static_cast<std::size_t>(cell - 1)];
     if (day > 0) {
-      DayBox(cell)->setText(number(day));
+      Write(DayBox(cell), number(day));
       const PictureBox* phase = gs(year, month, day);
-      CellPicture(cell)->setPicture(phase ? phase->picture() : QPixmap());
+      Write(CellPicture(cell), phase ? phase->picture() : QPixmap());
     } else {
-      DayBox(cell)->setText(QString());
-      CellPicture(cell)->setPicture(blank->picture());
+      Write(DayBox(cell), QString());
+      Write(CellPicture(cell), blank->picture());
     }
   }
   gridMonth_ = std::make_pair(year, month);

@@ -74,7 +74,8 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent = nullptr);
 
-  // The picture shown, copied by value; a null pixmap clears it.
+  // The picture shown, copied by value; a null pixmap clears it. The picture the box shows
+  // already (or a copy of it) leaves the box as it is.
   void setPicture(const QPixmap& picture);
   // Shows a picture drawn for the box's screen, and draws it again whenever the box's device
   // pixel ratio changes (its window moved to a screen of another ratio): at the box's size,
@@ -83,6 +84,7 @@ class PictureBox : public QWidget {
   void drawPicture(const QSize& size, const PictureDrawer& draw);
   void drawRatioPicture(const RatioPictureDrawer& draw);
   // Shows what another box shows; a drawn picture goes on being drawn for this box's screen.
+  // A box that shows the source's picture already is left as it is.
   void showPictureOf(const PictureBox& source);
   const QPixmap& picture() const { return picture_; }
   // Stretched pictures fill the box; others sit at its top left corner.
@@ -180,12 +182,20 @@ class Label : public QLabel {
 };
 
 // The back colour of a control: buttons, labels, text boxes, frames, picture boxes
-// and windows alike.
+// and windows alike. A control is painted only when its colour changes.
 void SetBackColor(QWidget* control, const QColor& colour);
 QColor BackColor(const QWidget* control);
 void SetForeColor(QWidget* control, const QColor& colour);
 
-// Builders that name, place (twips within the parent) and dress a control.
+// Whether a control is one that the labels beside it lie beneath: a box (a text, list, combination
+// or grid box), a button or a picture box. A label is drawn on its container, under every such
+// control there, so that its back never covers one; frames and chart surfaces carry labels.
+bool LiesAboveLabels(const QWidget* control);
+// Puts a label beneath the controls beside it that lie above labels, and above everything else.
+void StackBeneathControls(QWidget* label);
+
+// Builders that name, place (twips within the parent) and dress a control. A label is made
+// beneath the controls beside it (StackBeneathControls).
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height, const QFont& font, const QColor& back, const QColor& fore = Qt::black,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
@@ -198,12 +208,22 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, i
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            const QColor& back);
 
-// The font's size stepped down until the text is no wider than the room, in pixels (6 pt at
-// least): for a caption that the IPA faces make wider than the place it was laid out for.
+// The smallest size a fitted face takes: smaller glyphs no longer read (about 10 pixels at 96 dpi).
+inline constexpr double kSmallestReadablePoints = 7.75;
+
+// The font's size stepped down until the text is no wider than the room, in pixels, but never
+// below kSmallestReadablePoints (a font laid out smaller keeps its size): for a caption that the
+// IPA faces make wider than the place it was laid out for.
 QFont FittedFont(QFont font, const QString& text, int room);
+// The same for a caption wrapped in its label's rectangle (alignment and word wrap as given);
+// a caption that does not fit even so shows from its first line and carries its whole text in
+// its tooltip.
+void FitWrappedCaption(QLabel* label, int flags);
 
 // The IPA faces are wider than the faces the windows were laid out for: a text box whose
-// widest expected text would not fit gets a smaller size of its font.
+// widest expected text would not fit gets a smaller size of its font. A box whose texts do
+// not fit even at the smallest readable size keeps that size, shows a text's beginning, and
+// carries the whole of a text it cannot show in its tooltip, in step with the text.
 void FitTextBoxFont(QLineEdit* box, const QString& widest);
 // Boxes that stand side by side take one face: the smallest size any of them needs for
 // its widest text.

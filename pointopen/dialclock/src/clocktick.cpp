@@ -1,8 +1,8 @@
 #include "dialclock/clocktick.h"
 
 #include "engine/dayparts.h"
-#include "meridianflow/flow.h"
 #include "meridianflow/hand.h"
+#include "timepoints/meridianflow.h"
 
 namespace dialclock {
 
@@ -18,7 +18,7 @@ ClockTick ComputeClockTick(const ClockTickInput& in) {
   tick.hourText = std::to_string(m.hour);
   tick.minuteText = std::to_string(m.minute);
   tick.hand = meridianflow::DoubleHourHand(tick.seconds);
-  tick.place = meridianflow::FlowPlaceOfHour(m.hour);
+  tick.place = timepoints::FlowPlaceOfHour(m.hour);
   return tick;
 }
 

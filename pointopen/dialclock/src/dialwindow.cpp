@@ -1,10 +1,11 @@
 #include "dialclock/dialwindow.h"
 
-#include "meridianflow/flow.h"
 #include "meridianflow/hand.h"
 #include "pictures/picturefiles.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
+#include "platform/write.h"
+#include "timepoints/meridianflow.h"
 
 #include <QCloseEvent>
 
@@ -150,7 +151,7 @@ std::optional<platform::CivilTime> DialWindow::padMoment() {
 void DialWindow::RunTick(const ClockTick& tick) {
   Surface->clearDrawing();
   setWindowTitle(QString::fromStdString(tick.caption));
-  if (tick.place) Text1->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].branch));
+  if (tick.place) platform::Write(Text1, timepoints::kFlow[static_cast<std::size_t>(*tick.place)].branch);
   Surface->drawLine(tick.hand, meridianflow::DoubleHourHandColour(), meridianflow::kDoubleHourHand.width);
   // A double hour lasts two hours: its figure is drawn when it changes, not at every tick
   // (it keeps following the window's screen by itself).

@@ -4,6 +4,7 @@
 #include "pictures/vesselbody.h"
 #include "pictures/vessels.h"
 #include "platform/look.h"
+#include "platform/write.h"
 
 namespace eightmethod {
 
@@ -46,7 +47,7 @@ QImage Form1::TagPicture(timepoints::EightVessel vessel, qreal devicePixelRatio)
 }
 
 void Form1::ShowOpening(const Opening& opening) {
-  Text26->setText(Text(opening.palaceName));
+  platform::Write(Text26, opening.palaceName);
   // An opening lasts a double hour or more: its pictures are drawn when it changes, not at
   // every tick (each keeps following the window's screen by itself).
   if (opening != shown_) {
@@ -57,7 +58,7 @@ void Form1::ShowOpening(const Opening& opening) {
     Picture1->drawRatioPicture([vessel](qreal ratio) { return BodyPicture(vessel, ratio); });
     vesselTag->drawRatioPicture([vessel](qreal ratio) { return TagPicture(vessel, ratio); });
   }
-  Text5->setText(Text(opening.point));
+  platform::Write(Text5, opening.point);
 }
 
 }  // namespace eightmethod

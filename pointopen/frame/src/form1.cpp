@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "pointpad/form3.h"
 
 #include <QCloseEvent>
@@ -123,9 +124,9 @@ void Form1::Timer3_Timer() { RunTick(EnteredTimeTick(pointpad::Form3::Get().mome
 
 void Form1::RunTick(const Tick& tick) {
   if (tick.erasesDrawing) eraseDrawing();
-  Text14->setText(QString::fromStdString(tick.hourText));
-  Text13->setText(QString::fromStdString(tick.minuteText));
-  if (!tick.branch.empty()) Text16->setText(QString::fromStdString(tick.branch));
+  platform::Write(Text14, tick.hourText);
+  platform::Write(Text13, tick.minuteText);
+  if (!tick.branch.empty()) platform::Write(Text16, tick.branch);
   ClockRowWritten(tick);
   DisplayStep(tick);
 }

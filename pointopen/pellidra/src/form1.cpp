@@ -1,7 +1,8 @@
 #include "pellidra/form1.h"
 
-#include "meridianflow/flow.h"
 #include "pictures/meridianfigures.h"
+#include "platform/write.h"
+#include "timepoints/meridianflow.h"
 
 namespace pellidra {
 
@@ -28,13 +29,13 @@ Form1::Form1() : dialclock::DialWindow(Setup()) {
 }
 
 QImage Form1::FigurePicture(int place, qreal devicePixelRatio) const {
-  return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
+  return pictures::MeridianFigurePicture(QString::fromUtf8(timepoints::kFlow.at(static_cast<std::size_t>(place)).meridian),
                                          devicePixelRatio);
 }
 
 void Form1::ShowTick(const dialclock::ClockTick& tick) {
-  Text2->setText(QString::fromStdString(tick.ke));
-  if (tick.place) Text3->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(*tick.place)].meridian));
+  platform::Write(Text2, tick.ke);
+  if (tick.place) platform::Write(Text3, timepoints::kFlow[static_cast<std::size_t>(*tick.place)].meridian);
 }
 
 }  // namespace pellidra

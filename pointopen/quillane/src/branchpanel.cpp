@@ -1,9 +1,9 @@
 #include "quillane/branchpanel.h"
 
-#include "meridianflow/flow.h"
 #include "platform/look.h"
+#include "platform/write.h"
+#include "timepoints/meridianflow.h"
 
-#include <QFontMetrics>
 
 namespace quillane {
 
@@ -25,20 +25,6 @@ QLineEdit* Box(QWidget* window, const char* name, int left, int top, int width, 
   return box;
 }
 
-// The IPA face is wider than the one the panel was laid out for: the method's name gets the
-// largest size up to its own at which its two lines fit the box.
-void FitWrapped(platform::Label* label) {
-  label->setWordWrap(true);
-  QFont font = label->font();
-  for (double points = font.pointSizeF(); points > 5; points -= 0.25) {
-    font.setPointSizeF(points);
-    const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 10000),
-                                                       Qt::TextWordWrap | Qt::AlignLeft, label->text());
-    if (need.height() <= label->height() && need.width() <= label->width()) break;
-  }
-  label->setFont(font);
-}
-
 }  // namespace
 
 BranchMethodPanel::BranchMethodPanel(QWidget* w) {
@@ -51,7 +37,10 @@ BranchMethodPanel::BranchMethodPanel(QWidget* w) {
   Label9 = Caption(w, "Label9", "【参考配穴】", 285, 6480, 1140, 360, small);
   Label9->setTransparent(true);
   Label8 = Caption(w, "Label8", "十二経病井栄兪經合補虚瀉実法（高武）", 210, 6750, 1230, 630, small);
-  FitWrapped(Label8);
+  // The IPA face is wider than the one the panel was laid out for: the method's name takes the
+  // largest size up to its own at which its two lines fit.
+  Label8->setWordWrap(true);
+  platform::FitWrappedCaption(Label8, Qt::TextWordWrap | Qt::AlignLeft);
   Text4 = Box(w, "Text4", 1485, 6705, 1290, 270, 9.75, "手厥陰心包経");
   Label5 = Caption(w, "Label5", "の実証", 2880, 6765, 660, 255, small);
   Text5 = Box(w, "Text5", 3540, 6705, 1035, 270, 9.75, "厲兌(井金)");
@@ -63,15 +52,16 @@ BranchMethodPanel::BranchMethodPanel(QWidget* w) {
 }
 
 void BranchMethodPanel::Fill(double hour) {
-  const auto place = meridianflow::FlowPlaceOfHour(hour);
+  const auto place = timepoints::FlowPlaceOfHour(hour);
   if (!place) return;
-  const meridianflow::FlowRow& row = meridianflow::kFlow[static_cast<std::size_t>(*place)];
-  Text3->setText(QString::fromUtf8(row.meridian));
-  Text4->setText(QString::fromUtf8(row.meridian));
-  Text5->setText(QString::fromUtf8(row.sedation));
-  Text6->setText(QString::fromUtf8(row.previous));
-  Text7->setText(QString::fromUtf8(row.tonification));
-  Text8->setText(QString::fromUtf8(row.opposite));
+  const timepoints::FlowRow& row = timepoints::kFlow[static_cast<std::size_t>(*place)];
+  using platform::Write;
+  Write(Text3, row.meridian);
+  Write(Text4, row.meridian);
+  Write(Text5, row.sedation);
+  Write(Text6, row.previous);
+  Write(Text7, row.tonification);
+  Write(Text8, row.opposite);
 }
 
 }  // namespace quillane

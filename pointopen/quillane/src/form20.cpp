@@ -1,10 +1,11 @@
 #include "quillane/form20.h"
 
-#include "meridianflow/flow.h"
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "realtime/weblinks.h"
+#include "timepoints/meridianflow.h"
 
 namespace quillane {
 
@@ -41,8 +42,6 @@ Form20::Form20() : dialclock::DialWindow(Setup()) {
   Command2 = platform::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("sorvandi"), 4005, 645, 1140, 300,
                                   link, platform::VbColor(platform::kButtonFace));
   connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
-  // The caption reaches a little into the button below it: drawn over it, it shows whole.
-  Label10->raise();
 
   Panel = std::make_unique<BranchMethodPanel>(this);
 }
@@ -52,7 +51,7 @@ Form20::~Form20() = default;
 QImage Form20::OwnDial(qreal devicePixelRatio) { return BranchDial(devicePixelRatio); }
 
 QImage Form20::FigurePicture(int place, qreal devicePixelRatio) const {
-  const meridianflow::FlowRow& row = meridianflow::kFlow.at(static_cast<std::size_t>(place));
+  const timepoints::FlowRow& row = timepoints::kFlow.at(static_cast<std::size_t>(place));
   return pictures::BranchMethodFigurePicture(QString::fromUtf8(row.meridian),
                                              {QString::fromUtf8(row.sedation), QString::fromUtf8(row.tonification)},
                                              devicePixelRatio);
@@ -61,8 +60,8 @@ QImage Form20::FigurePicture(int place, qreal devicePixelRatio) const {
 void Form20::Command2_Click() { orrindel::OpenWebPageOf(orrindel::WebPage::Bookshop); }
 
 void Form20::ShowTick(const dialclock::ClockTick& tick) {
-  Text9->setText(QString::fromStdString(tick.hourText));
-  Text10->setText(QString::fromStdString(tick.minuteText));
+  platform::Write(Text9, tick.hourText);
+  platform::Write(Text10, tick.minuteText);
   Panel->Fill(tick.hour);
 }
 

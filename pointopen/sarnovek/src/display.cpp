@@ -1,7 +1,7 @@
 #include "sarnovek/display.h"
 
-#include "meridianflow/flow.h"
 #include "meridianflow/stemduty.h"
+#include "timepoints/meridianflow.h"
 #include "timepoints/stemmethod.h"
 
 namespace sarnovek {
@@ -15,7 +15,7 @@ Display SarnovekDisplay(const pointframe::TickNames& names) {
   d.openPoint = timepoints::DayStemOpenPoint(d.dayStem, d.hourName);
   d.pointPhase = meridianflow::DayStemPointPhase(d.dayStem, d.hourName);
   d.duty = meridianflow::DayStemMeridian(d.dayStem, d.hourName);
-  d.figure = meridianflow::FlowPlaceOfMeridian(d.meridian);
+  d.figure = timepoints::FlowPlaceOfMeridian(d.meridian);
   return d;
 }
 

@@ -1,16 +1,15 @@
 #include "sarnovek/form1.h"
 
-#include "meridianflow/flow.h"
 #include "meridianflow/hand.h"
 #include "pictures/hourdials.h"
 #include "pictures/meridianfigures.h"
 #include "platform/look.h"
+#include "platform/write.h"
+#include "timepoints/meridianflow.h"
 
 namespace sarnovek {
 
 namespace {
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
@@ -50,7 +49,7 @@ QImage Form1::DialPicture(qreal devicePixelRatio) {
 }
 
 QImage Form1::MeridianPicture(int place, qreal devicePixelRatio) {
-  return pictures::MeridianFigurePicture(QString::fromUtf8(meridianflow::kFlow.at(static_cast<std::size_t>(place)).meridian),
+  return pictures::MeridianFigurePicture(QString::fromUtf8(timepoints::kFlow.at(static_cast<std::size_t>(place)).meridian),
                                          devicePixelRatio);
 }
 
@@ -65,13 +64,14 @@ void Form1::ClockRowWritten(const pointframe::Tick& tick) {
 void Form1::DisplayStep(const pointframe::Tick& tick) { ApplyDisplay(SarnovekDisplay(tick.names)); }
 
 void Form1::ApplyDisplay(const Display& d) {
-  Text1->setText(Text(d.dayName));
-  Text2->setText(Text(d.dayStem));
-  Text3->setText(Text(d.hourName));
-  Text4->setText(Text(d.meridian));
-  Text5->setText(Text(d.openPoint));
-  Text6->setText(Text(d.pointPhase));
-  Text18->setText(Text(d.duty));
+  using platform::Write;
+  Write(Text1, d.dayName);
+  Write(Text2, d.dayStem);
+  Write(Text3, d.hourName);
+  Write(Text4, d.meridian);
+  Write(Text5, d.openPoint);
+  Write(Text6, d.pointPhase);
+  Write(Text18, d.duty);
   // The meridian changes with the double hour: its figure is drawn when it changes, not at
   // every tick (it keeps following the window's screen by itself).
   if (const std::optional<int> place = d.figure; place && place != shownFigure_) {

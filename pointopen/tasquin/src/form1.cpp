@@ -1,5 +1,7 @@
 #include "tasquin/form1.h"
 
+#include "platform/write.h"
+
 namespace tasquin {
 
 namespace {
@@ -28,8 +30,8 @@ Form1::Form1() : eightmethod::Form1(Setup()) {
 void Form1::DisplayStep(const pointframe::Tick& tick) { ApplyDisplay(TasquinDisplay(tick.names)); }
 
 void Form1::ApplyDisplay(const Display& d) {
-  Text3->setText(QString::fromStdString(d.hourName));
-  Text20->setText(QString::fromStdString(d.hourStem));
+  platform::Write(Text3, d.hourName);
+  platform::Write(Text20, d.hourStem);
   if (d.opening) ShowOpening(*d.opening);
 }
 

@@ -1,5 +1,7 @@
 #include "velmora/form1.h"
 
+#include "platform/write.h"
+
 namespace velmora {
 
 namespace {
@@ -15,10 +17,10 @@ eightmethod::EightMethodSetup Setup() {
   return s;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+using platform::Write;
 
 void SetNumber(QLineEdit* field, const std::optional<int>& number) {
-  if (number) field->setText(QString::number(*number));
+  if (number) Write(field, QString::number(*number));
 }
 
 }  // namespace
@@ -52,12 +54,12 @@ Form1::Form1() : eightmethod::Form1(Setup()) {
 void Form1::DisplayStep(const pointframe::Tick& tick) { ApplyDisplay(VelmoraDisplay(tick.names)); }
 
 void Form1::ApplyDisplay(const Display& d) {
-  Text1->setText(Text(d.dayName));
-  Text2->setText(Text(d.dayStem));
-  Text3->setText(Text(d.hourName));
-  Text18->setText(Text(d.dayBranch));
-  Text20->setText(Text(d.hourStem));
-  Text22->setText(Text(d.hourBranch));
+  Write(Text1, d.dayName);
+  Write(Text2, d.dayStem);
+  Write(Text3, d.hourName);
+  Write(Text18, d.dayBranch);
+  Write(Text20, d.hourStem);
+  Write(Text22, d.hourBranch);
   SetNumber(Text17, d.dayStemNumber);
   SetNumber(Text19, d.dayBranchNumber);
   SetNumber(Text21, d.hourStemNumber);

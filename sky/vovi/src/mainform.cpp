@@ -198,8 +198,6 @@ void 北斗日月五星表示::buildBottomRows() {
   // The sun's longitude, the place list and the place's fields.
   label("太陽黄経", 120, 7605, 720, 330);
   Text1 = field("Text1", 840, 7605, 1320, 330);
-  Text1->setFont(Numbers(10.5));
-  platform::FitTextBoxFont(Text1, kGeneralWidest);
 
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -214,18 +212,22 @@ void 北斗日月五星表示::buildBottomRows() {
   label("経度", 3750, 7605, 375, 330);
   Text2 = field("Text2", 4125, 7605, 750, 330);
   Text2->setText(QStringLiteral("135"));
-  platform::FitTextBoxFont(Text2, QStringLiteral("-135.29"));
   MakeSpinPair(this, Command11, "Command11", Command12, "Command12", 4875, 7575);
   label("緯度", 5100, 7605, 375, 330);
   Text3 = field("Text3", 5475, 7605, 750, 330);
   Text3->setText(QStringLiteral("35"));
-  platform::FitTextBoxFont(Text3, QStringLiteral("-34.39"));
   MakeSpinPair(this, Command13, "Command13", Command14, "Command14", 6225, 7575);
   platform::Label* zone = label("GMT+TH", 6450, 7605, 810, 330);
   zone->setToolTip(QStringLiteral("日本時間は、世界標準時（ＧＭＴ）＋９時間、中国は、＋８時間。"));
   Text14 = field("Text14", 7260, 7605, 360, 330);
   Text14->setText(QStringLiteral("9"));
   MakeSpinPair(this, Command17, "Command17", Command18, "Command18", 7620, 7575);
+  // The row's numbers side by side take one face, the one the longitude's fifteen digits need.
+  for (QLineEdit* box : {Text1, Text2, Text3, Text14}) box->setFont(Numbers(10.5));
+  platform::FitTextBoxFonts({{Text1, kGeneralWidest},
+                             {Text2, QStringLiteral("-135.29")},
+                             {Text3, QStringLiteral("-34.39")},
+                             {Text14, QStringLiteral("9")}});
 }
 
 void 北斗日月五星表示::buildPlanetColumn() {

@@ -3,6 +3,7 @@
 #include "platform/basic.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/write.h"
 #include "vovi/drawing.h"
 #include "vovi/mainform.h"
 #include "vovi/places.h"
@@ -26,13 +27,7 @@ void StepField(QLineEdit* box, int n) {
   box->setText(QString::number(*next));
 }
 
-// A result field takes a text only when it differs, and shows its beginning.
-void Show(QLineEdit* box, const std::string& text) {
-  const QString t = QString::fromStdString(text);
-  if (box->text() == t) return;
-  box->setText(t);
-  box->setCursorPosition(0);
-}
+using platform::Write;
 
 }  // namespace
 
@@ -132,11 +127,11 @@ void 北斗日月五星表示::Timer2_Timer() {
   if (!live) return;
   // Each write runs its field's rule; the fields hold a real date of the zone, so none carries.
   const sky::SkyMoment& f = live->fields;
-  Text4->setText(QString::number(f.year));
-  Text5->setText(QString::number(f.month));
-  Text6->setText(QString::number(f.day));
-  Text7->setText(QString::number(f.hour));
-  Text8->setText(QString::number(f.minute));
+  Write(Text4, QString::number(f.year));
+  Write(Text5, QString::number(f.month));
+  Write(Text6, QString::number(f.day));
+  Write(Text7, QString::number(f.hour));
+  Write(Text8, QString::number(f.minute));
   RunTick(live->moment, live->moment.second);
 }
 
@@ -159,32 +154,32 @@ void 北斗日月五星表示::showPicture(platform::PictureBox* box, std::vecto
 }
 
 void 北斗日月五星表示::ShowTick(const sky::SkyTickView& v) {
-  Show(Text1, v.sunLongitude);
-  Show(Text58, v.sunRa);
-  Show(Text59, v.sunDec);
-  Show(Text12, v.sunAltitude);
-  Show(Text13, v.sunAzimuth);
-  Show(Text56, v.moonRa);
-  Show(Text57, v.moonDec);
-  Show(Text10, v.moonAltitude);
-  Show(Text11, v.moonAzimuth);
-  Show(Text27, v.moonPercent);
+  Write(Text1, v.sunLongitude);
+  Write(Text58, v.sunRa);
+  Write(Text59, v.sunDec);
+  Write(Text12, v.sunAltitude);
+  Write(Text13, v.sunAzimuth);
+  Write(Text56, v.moonRa);
+  Write(Text57, v.moonDec);
+  Write(Text10, v.moonAltitude);
+  Write(Text11, v.moonAzimuth);
+  Write(Text27, v.moonPercent);
 
   for (std::size_t i = 0; i < planets_.size(); ++i) {
     const sky::PlanetView& p = v.planets[i];
     const PlanetBlock& block = planets_[i];
     const std::string* texts[] = {&p.ra, &p.dec, &p.altitude, &p.azimuth, &p.distance, &p.semiDiameter};
-    for (std::size_t f = 0; f < block.fields.size(); ++f) Show(block.fields[f], *texts[f]);
+    for (std::size_t f = 0; f < block.fields.size(); ++f) Write(block.fields[f], *texts[f]);
     const QSize size = block.disc->size();
     const qreal dpr = block.disc->devicePixelRatioF();
     showPicture(block.disc, discKeys_[i], PlanetDiscKey(size, dpr, p.disc),
                 [size, disc = p.disc](qreal ratio) { return PlanetDiscImage(size, ratio, disc); });
   }
 
-  Show(Text15, v.poleStarRa);
-  Show(Text16, v.poleStarDec);
-  Show(Text17, v.poleStarAltitude);
-  Show(Text19, v.poleAltitude);
+  Write(Text15, v.poleStarRa);
+  Write(Text16, v.poleStarDec);
+  Write(Text17, v.poleStarAltitude);
+  Write(Text19, v.poleAltitude);
 
   // Both half-sky pictures: the background, then the marks in the order of the tick.
   for (auto [box, dots, key] : {std::tuple{Picture1, &v.south, &southKey_}, std::tuple{Picture2, &v.north, &northKey_}}) {
@@ -199,15 +194,15 @@ void 北斗日月五星表示::ShowTick(const sky::SkyTickView& v) {
   // A tick whose elongation matches no band keeps the picture shown.
   if (v.phasePicture && v.phasePicture != shownPhase_) {
     if (const platform::PictureBox* stored = StoredPicture(*v.phasePicture)) {
-      Picture8->showPictureOf(*stored);
+      Write(Picture8, *stored);
       shownPhase_ = v.phasePicture;
     }
   }
 
-  Show(Text60, v.yearName);
-  Show(Text61, v.yearMovement);
-  Show(Text62, v.heavenQi);
-  Show(Text63, v.earthQi);
+  Write(Text60, v.yearName);
+  Write(Text61, v.yearMovement);
+  Write(Text62, v.heavenQi);
+  Write(Text63, v.earthQi);
 }
 
 }  // namespace vovi

@@ -3,6 +3,7 @@
 #include "skycore/moment.h"
 #include "skycore/tick.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <tuple>
@@ -364,6 +365,31 @@ TEST_F(SkyWindowTest, TickWritesEveryField) {
   ASSERT_TRUE(v.phasePicture);
   EXPECT_EQ(w.shownPhasePicture(), v.phasePicture);
   EXPECT_EQ(w.Picture8->picture().toImage(), w.StoredPicture(*v.phasePicture)->picture().toImage());
+}
+
+// Fifteen digits do not fit the number boxes at any readable size: a box keeps the smallest
+// readable face, shows the first digits and carries the whole number in its tooltip, through
+// every tick; the longitude, the place and the zone at the bottom share one face.
+TEST_F(SkyWindowTest, NumbersKeepAReadableFaceAndCarryTheWholeNumberInTheirTooltip) {
+  writeDefaults();
+  北斗日月五星表示& w = open({2024, 6, 21, 9, 0, 0, 0});
+  w.show();
+  w.Command21_Click();
+  for (const char* minute : {"30", "31"}) {
+    setDate(w, "2024", "3", "17", "19", minute);
+    w.Timer1_Timer();
+    for (QLineEdit* box : {w.Text58, w.Text59, w.Text15, w.Text51, w.Text1}) {
+      SCOPED_TRACE(box->objectName().toStdString() + " at minute " + minute);
+      EXPECT_EQ(box->font().pointSizeF(), platform::kSmallestReadablePoints);
+      EXPECT_EQ(box->cursorPosition(), 0);
+      // The longitude's 16 characters just fit at the floor; the others' do not.
+      const bool whole = QFontMetrics(box->font()).horizontalAdvance(box->text()) <= testsupport::TextRoom(box);
+      EXPECT_EQ(whole, box == w.Text1);
+      EXPECT_EQ(box->toolTip(), whole ? QString() : box->text());
+    }
+  }
+  for (QLineEdit* box : {w.Text2, w.Text3, w.Text14})
+    EXPECT_EQ(box->font(), w.Text1->font()) << box->objectName().toStdString();
 }
 
 // Dragged onto a high-dpi screen, the window draws its pictures again for that screen before

@@ -16,17 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-// Readable failures: colours as &HBBGGRR, texts as text.
-inline void PrintTo(const QColor& colour, std::ostream* os) {
-  *os << "&H"
-      << QStringLiteral("%1")
-             .arg(colour.blue() << 16 | colour.green() << 8 | colour.red(), 6, 16, QLatin1Char('0'))
-             .toUpper()
-             .toStdString();
-}
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class SkyWindowTest : public ::testing::Test {
  protected:

@@ -11,10 +11,14 @@
 #include <QPoint>
 #include <QByteArray>
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
+#include <ostream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,16 @@ class QMimeData;
 class QPixmap;
 class QSize;
 class QWidget;
+
+// Readable failures: colours as &HBBGGRR, texts as text.
+inline void PrintTo(const QColor& colour, std::ostream* os) {
+  *os << "&H"
+      << QStringLiteral("%1")
+             .arg(colour.blue() << 16 | colour.green() << 8 | colour.red(), 6, 16, QLatin1Char('0'))
+             .toUpper()
+             .toStdString();
+}
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace testsupport {
 
@@ -105,8 +119,16 @@ class FixedClock {
   ~FixedClock() { platform::Clock::setFixed(std::nullopt); }
 };
 
-// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path.
+// Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path. A picture
+// of one flat colour, or one that cannot be written, fails the test and gives the empty text.
 QString SaveSnapshot(QWidget* widget, const QString& name);
+
+// The labels of a window, at any depth, that lie above a control beside them that they overlap
+// (platform::LiesAboveLabels), as "label over control"; a label without a name goes by its caption.
+QStringList LabelsOverControls(const QWidget* window);
+// The labels of a window that something beside them and above them covers whole, as "label under
+// widget": they would neither show nor take a click.
+QStringList CoveredLabels(const QWidget* window);
 
 // A left click (press and release) at a point of the widget, in its own pixels.
 void Click(QWidget* widget, const QPoint& at);
@@ -140,6 +162,22 @@ QImage Pixels(const QPixmap& picture);
 // Puts a picture of one colour at the path as a BMP file, as a user puts a picture of their
 // own in place of one the build wrote; returns its pixels.
 QImage PutPicture(const QString& path, const QSize& size, const QColor& colour);
+
+// Counts the paint events a window and each control on it receive from the counter's making
+// on, by object name, and the width of the widest strip each was painted. The parts Qt
+// builds a control of count as the control.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window);
+  std::map<QString, int> paints;
+  std::map<QString, int> widest;
+  std::set<const QWidget*> controls;
+  // The names of what was painted.
+  std::set<QString> painted() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Runs the event loop for about the given time (timers, deferred deletes).
 void ProcessEvents(int milliseconds = 0);

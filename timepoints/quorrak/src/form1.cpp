@@ -1,13 +1,14 @@
 #include "quorrak/form1.h"
 
-#include "meridianflow/flow.h"
 #include "pictures/vessels.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/loadonuse.h"
 #include "platform/look.h"
+#include "platform/write.h"
 #include "pointpad/form3.h"
+#include "timepoints/meridianflow.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -186,8 +187,8 @@ void Form1::buildTable() {
     r.hours = platform::MakeLabel(this, QString::fromLatin1(l.hoursLabel), QString::fromLatin1(l.hours), 465, l.top + 45,
                                   480, 225, hoursFont, kFace);
     r.branchMeridian = textCell(l.branchMeridian, 945, l.top, 1530);
-    const int place = *meridianflow::FlowPlaceOfHour(timepoints::RowHour(static_cast<int>(i)));
-    r.branchMeridian->setText(QString::fromUtf8(meridianflow::kFlow[static_cast<std::size_t>(place)].meridian));
+    const int place = *timepoints::FlowPlaceOfHour(timepoints::RowHour(static_cast<int>(i)));
+    r.branchMeridian->setText(QString::fromUtf8(timepoints::kFlow[static_cast<std::size_t>(place)].meridian));
     r.stemMeridian = textCell(l.stemMeridian, 2670, l.top, 1530);
     r.stemPoint = textCell(l.stemPoint, 4290, l.top, 1530);
     // The widest text of the stem method's points; the IPA face is wider than the one the
@@ -221,32 +222,32 @@ void Form1::Timer1_Timer() { ApplyPointTable(FillAt(platform::Clock::now())); }
 void Form1::Timer3_Timer() { ApplyPointTable(FillAt(pointpad::Form3::Get().moment())); }
 
 void Form1::ApplyPointTable(const timepoints::PointTableView& view) {
+  using platform::Write;
   const std::array dateFields{Text85, Text86, Text87, Text88};
-  for (std::size_t i = 0; i < dateFields.size(); ++i) dateFields[i]->setText(text(view.dateFields[i]));
-  Text89->setText(text(view.dayName));
-  Text90->setText(text(view.hourName));
+  for (std::size_t i = 0; i < dateFields.size(); ++i) Write(dateFields[i], view.dateFields[i]);
+  Write(Text89, view.dayName);
+  Write(Text90, view.hourName);
 
-  for (const Row& r : rows) platform::SetBackColor(r.branch, kFace);
-  if (view.markedRow) {
-    platform::SetBackColor(rows[static_cast<std::size_t>(*view.markedRow)].branch, kMarked);
-    Text91->setText(text(view.markedBranch));
-  }
+  // Each label takes its colour once, so that the marked one is not painted plain between ticks.
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    platform::SetBackColor(rows[i].branch, view.markedRow == static_cast<int>(i) ? kMarked : kFace);
+  if (view.markedRow) Write(Text91, view.markedBranch);
 
   const auto showVessel = [this](PictureBox* box, const std::optional<timepoints::EightVessel>& vessel) {
-    if (vessel) box->showPictureOf(*vesselPictures[static_cast<std::size_t>(*vessel)]);
-    else box->setPicture(QPixmap());
+    if (vessel) Write(box, *vesselPictures[static_cast<std::size_t>(*vessel)]);
+    else Write(box, QPixmap());
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
     const timepoints::PointTableRow& v = view.rows[i];
-    r.stemMeridian->setText(text(v.stemMeridian));
-    r.stemPoint->setText(text(v.stemPoint));
+    Write(r.stemMeridian, v.stemMeridian);
+    Write(r.stemPoint, v.stemPoint);
     showVessel(r.numbersVessel, v.numbersVessel);
-    r.numbersPoint->setText(text(v.numbersPoint));
+    Write(r.numbersPoint, v.numbersPoint);
     showVessel(r.hourStemVessel, v.hourStemVessel);
-    r.hourStemPoint->setText(text(v.hourStemPoint));
-    r.mainPoint->setText(text(v.mainPoint));
-    r.partnerPoint->setText(text(v.partnerPoint));
+    Write(r.hourStemPoint, v.hourStemPoint);
+    Write(r.mainPoint, v.mainPoint);
+    Write(r.partnerPoint, v.partnerPoint);
   }
 }
 

@@ -35,7 +35,7 @@ struct ClockTick {
   std::string hourText;    // "7", not "07"
   std::string minuteText;
   QLineF hand;             // in twips of the window
-  // The double hour's place in the flow (meridianflow::kFlow): its branch, meridian and
+  // The double hour's place in the flow (timepoints::kFlow): its branch, meridian and
   // figure; empty for an hour that names no double hour, which leaves them as they are.
   std::optional<int> place;
 };

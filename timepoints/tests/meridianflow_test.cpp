@@ -1,4 +1,4 @@
-#include "meridianflow/flow.h"
+#include "timepoints/meridianflow.h"
 
 #include "engine/sexagenary.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using meridianflow::kFlow;
+using timepoints::kFlow;
 
 std::string Text(std::string_view s) { return std::string(s); }
 
@@ -46,19 +46,19 @@ TEST(Flow, ClockHoursNameTheirRows) {
     std::optional<int> place;
   } cases[] = {{0, 10}, {23, 10}, {1, 11}, {2, 11}, {3, 0}, {4, 0}, {13, 5}, {22, 9},
                {3.5, std::nullopt}, {24, std::nullopt}, {-1, std::nullopt}, {23.0001, std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(meridianflow::FlowPlaceOfHour(c.hour), c.place) << c.hour;
-  const auto row = *meridianflow::FlowPlaceOfHour(13);
+  for (const auto& c : cases) EXPECT_EQ(timepoints::FlowPlaceOfHour(c.hour), c.place) << c.hour;
+  const auto row = *timepoints::FlowPlaceOfHour(13);
   EXPECT_EQ(Text(kFlow[static_cast<std::size_t>(row)].sedation), "小海(合土)");
   EXPECT_EQ(Text(kFlow[static_cast<std::size_t>(row)].tonification), "少衝");
   EXPECT_EQ(Text(kFlow[static_cast<std::size_t>(row)].previous), "手少陰心経");
 }
 
 TEST(Flow, MeridiansByName) {
-  EXPECT_EQ(meridianflow::FlowPlaceOfMeridian("手太陰肺経"), 0);
-  EXPECT_EQ(meridianflow::FlowPlaceOfMeridian("手少陽三焦経"), 9);
-  EXPECT_EQ(meridianflow::FlowPlaceOfMeridian("足厥陰肝経"), 11);
-  EXPECT_EQ(meridianflow::FlowPlaceOfMeridian("肺"), std::nullopt);
-  EXPECT_EQ(meridianflow::FlowPlaceOfMeridian(""), std::nullopt);
+  EXPECT_EQ(timepoints::FlowPlaceOfMeridian("手太陰肺経"), 0);
+  EXPECT_EQ(timepoints::FlowPlaceOfMeridian("手少陽三焦経"), 9);
+  EXPECT_EQ(timepoints::FlowPlaceOfMeridian("足厥陰肝経"), 11);
+  EXPECT_EQ(timepoints::FlowPlaceOfMeridian("肺"), std::nullopt);
+  EXPECT_EQ(timepoints::FlowPlaceOfMeridian(""), std::nullopt);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "meridianflow/flow.h"
+#include "timepoints/meridianflow.h"
 
 #include "engine/dayparts.h"
 
-namespace meridianflow {
+namespace timepoints {
 
 std::optional<int> FlowPlaceOfHour(double hour) {
   // The flow starts at 寅, the third double hour of the day.
@@ -17,4 +17,4 @@ std::optional<int> FlowPlaceOfMeridian(std::string_view meridian) {
   return std::nullopt;
 }
 
-}  // namespace meridianflow
+}  // namespace timepoints

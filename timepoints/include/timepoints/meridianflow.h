@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace meridianflow {
+namespace timepoints {
 
 struct FlowRow {
   std::array<int, 2> hours;
@@ -49,4 +49,4 @@ std::optional<int> FlowPlaceOfHour(double hour);
 // The place in the flow of a meridian named exactly as in kFlow; empty for any other text.
 std::optional<int> FlowPlaceOfMeridian(std::string_view meridian);
 
-}  // namespace meridianflow
+}  // namespace timepoints
