@@ -1,10 +1,13 @@
 #include "engine/termday.h"
 
+#include "engine/solarmonth.h"
 #include "engine/solarterms.h"
 #include "engine/timebase.h"
 
 #include <climits>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,18 +20,27 @@ struct DatedRow {
   int from;
   int to;
   int add;
-  std::string_view name;
 };
 
 // Tested in this order; no two rows hold on one date.
 constexpr DatedRow kDatedRows[] = {
-    {2023, 1, 6, 20, -5, {}},        {2023, 1, INT_MIN, 6, 10, {}},  {2025, 12, 22, 32, -21, {}},
-    {2026, 1, 1, 5, 10, {}},         {2027, 10, 24, INT_MAX, -23, {}}, {2027, 11, INT_MIN, 8, 8, {}},
-    {2027, 11, 8, 22, -7, {}},       {2031, 11, 7, 8, 9, {}},         {2031, 11, 8, 22, -7, {}},
-    // 立夏 and 立秋 begin at 00:18 and 00:17 Japan time on the 6th and the 8th: the 5th and
-    // the 7th are still the sixteenth day of 穀雨 and 大暑.
-    {2039, 5, 5, 6, 11, "穀雨"},     {2039, 5, 6, 21, -5, {}},        {2039, 8, 7, 8, 9, "大暑"},
-    {2039, 8, 8, 23, -7, {}},
+    {2023, 1, 6, 20, -5},        {2023, 1, INT_MIN, 6, 10},  {2025, 12, 22, 32, -21}, {2026, 1, 1, 5, 10},
+    {2027, 10, 24, INT_MAX, -23}, {2027, 11, INT_MIN, 8, 8}, {2027, 11, 8, 22, -7},   {2031, 11, 7, 8, 9},
+    {2031, 11, 8, 22, -7},       {2039, 5, 5, 6, 11},        {2039, 5, 6, 21, -5},    {2039, 8, 7, 8, 9},
+    {2039, 8, 8, 23, -7},
+};
+
+// The days that belong to the term before, with its name as they show it.
+struct DayOfTermBefore {
+  int year;
+  int month;
+  int day;
+  std::string_view name;
+};
+constexpr DayOfTermBefore kDaysOfTermBefore[] = {
+    {2031, 11, 7, "霜降"},
+    {2039, 5, 5, "穀雨"},
+    {2039, 8, 7, "大暑"},
 };
 
 }  // namespace
@@ -57,22 +69,29 @@ std::optional<int> TermDayLadder(double L0) {
   return std::nullopt;
 }
 
-std::optional<DatedTermDay> DatedTermCorrection(int year, int month, int day) {
+std::optional<int> DatedTermCorrection(int year, int month, int day) {
   for (const DatedRow& r : kDatedRows)
-    if (year == r.year && month == r.month && r.from <= day && day < r.to) return DatedTermDay{day + r.add, r.name};
+    if (year == r.year && month == r.month && r.from <= day && day < r.to) return day + r.add;
   return std::nullopt;
 }
 
-std::string_view DatedTermName(int year, int month, int day) {
-  return year == 2031 && month == 11 && day == 7 ? std::string_view("霜降") : std::string_view();
+TermOfDay DayBasedTermOfBands(double L0) {
+  return {SolarTermNameOfDay(L0), SolarTermDescriptionOfDay(L0), TermDayLadder(L0), SolarMonthNameOfDay(L0),
+          SolarMonthDayNumber(L0)};
 }
 
-TermOfDay DayBasedTermOfDay(double L0, int year, int month, int day) {
-  TermOfDay t{SolarTermNameOfDay(L0), TermDayLadder(L0)};
-  if (const std::string_view name = DatedTermName(year, month, day); !name.empty()) t.name = name;
-  if (const auto fixed = DatedTermCorrection(year, month, day)) {
-    t.day = fixed->day;
-    if (!fixed->name.empty()) t.name = fixed->name;
+TermOfDay DayBasedTermOfDay(double L0, int year, int month, int day,
+                            const std::function<double()>& longitudeAtMidnightOfDayBefore) {
+  TermOfDay t = DayBasedTermOfBands(L0);
+  if (const auto fixed = DatedTermCorrection(year, month, day)) t.day = fixed;
+  for (const DayOfTermBefore& d : kDaysOfTermBefore) {
+    if (year != d.year || month != d.month || day != d.day) continue;
+    const double before = longitudeAtMidnightOfDayBefore();
+    t.name = d.name;
+    t.description = SolarTermDescriptionOfDay(before);
+    t.month = SolarMonthNameOfDay(before);
+    const std::string monthDayBefore = SolarMonthDayNumber(before);
+    t.monthDay = monthDayBefore.empty() ? monthDayBefore : std::to_string(std::stoi(monthDayBefore) + 1);
   }
   return t;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -59,27 +60,19 @@ TEST(DatedTermCorrection, EveryRowAtItsEdges) {
   struct Case {
     int y, m, d;
     std::optional<int> day;
-    const char* name;  // the name a row fixes, "" for none
   };
   const Case cases[] = {
-      {2023, 1, 3, 13, ""},   {2023, 1, 5, 15, ""},   {2023, 1, 6, 1, ""},    {2023, 1, 10, 5, ""},
-      {2023, 1, 19, 14, ""},  {2023, 1, 20, {}, ""},  {2025, 12, 21, {}, ""}, {2025, 12, 22, 1, ""},
-      {2025, 12, 31, 10, ""}, {2026, 1, 1, 11, ""},   {2026, 1, 4, 14, ""},   {2026, 1, 5, {}, ""},
-      {2027, 10, 23, {}, ""}, {2027, 10, 24, 1, ""},  {2027, 10, 31, 8, ""},  {2027, 11, 1, 9, ""},
-      {2027, 11, 7, 15, ""},  {2027, 11, 8, 1, ""},   {2027, 11, 21, 14, ""}, {2027, 11, 22, {}, ""},
-      {2031, 11, 6, {}, ""},  {2031, 11, 7, 16, ""},  {2031, 11, 8, 1, ""},   {2031, 11, 21, 14, ""},
-      {2031, 11, 22, {}, ""}, {2039, 5, 4, {}, ""},   {2039, 5, 5, 16, "穀雨"}, {2039, 5, 6, 1, ""},
-      {2039, 5, 20, 15, ""},  {2039, 5, 21, {}, ""},  {2039, 8, 6, {}, ""},   {2039, 8, 7, 16, "大暑"},
-      {2039, 8, 8, 1, ""},    {2039, 8, 22, 15, ""},  {2039, 8, 23, {}, ""},  {2024, 1, 10, {}, ""},
+      {2023, 1, 3, 13},   {2023, 1, 5, 15},  {2023, 1, 6, 1},    {2023, 1, 10, 5},   {2023, 1, 19, 14},
+      {2023, 1, 20, {}},  {2025, 12, 21, {}}, {2025, 12, 22, 1},  {2025, 12, 31, 10}, {2026, 1, 1, 11},
+      {2026, 1, 4, 14},   {2026, 1, 5, {}},  {2027, 10, 23, {}}, {2027, 10, 24, 1},  {2027, 10, 31, 8},
+      {2027, 11, 1, 9},   {2027, 11, 7, 15}, {2027, 11, 8, 1},   {2027, 11, 21, 14}, {2027, 11, 22, {}},
+      {2031, 11, 6, {}},  {2031, 11, 7, 16}, {2031, 11, 8, 1},   {2031, 11, 21, 14}, {2031, 11, 22, {}},
+      {2039, 5, 4, {}},   {2039, 5, 5, 16},  {2039, 5, 6, 1},    {2039, 5, 20, 15},  {2039, 5, 21, {}},
+      {2039, 8, 6, {}},   {2039, 8, 7, 16},  {2039, 8, 8, 1},    {2039, 8, 22, 15},  {2039, 8, 23, {}},
+      {2024, 1, 10, {}},
   };
-  for (const Case& c : cases) {
-    const auto fixed = DatedTermCorrection(c.y, c.m, c.d);
-    const std::string date = std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d);
-    ASSERT_EQ(fixed.has_value(), c.day.has_value()) << date;
-    if (!fixed) continue;
-    EXPECT_EQ(fixed->day, *c.day) << date;
-    EXPECT_EQ(fixed->name, c.name) << date;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(DatedTermCorrection(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
 }
 
 // The longitude at 00:00 Japan time of a civil date, as the ticks take it.
@@ -87,32 +80,60 @@ double MidnightLongitude(int y, int m, int d) {
   return SunApparentLongitude(JulianCenturies(JulianDay0Simple(y, m, d), 0, 0, 0));
 }
 
-TEST(DayBasedTermOfDay, DatedNamesOverTheLoweredBands) {
+TermOfDay OfDay(int y, int m, int d) {
+  return DayBasedTermOfDay(MidnightLongitude(y, m, d), y, m, d, [=] { return MidnightLongitude(y, m, d - 1); });
+}
+
+// On the three dates whose term begins just after the next midnight, the day shows the term
+// before, its description and solar month, and the month's day one past the day before's;
+// the days around them show the bands as they are.
+TEST(DayBasedTermOfDay, ADayFixedToTheTermBeforeShowsThatTermThroughout) {
   struct Case {
-    const char* name;
     int y, m, d;
     const char* bandsName;  // what the lowered bands give
-    const char* shown;
+    const char* name;
+    const char* described;  // the description's term
     std::optional<int> day;
+    const char* month;
+    const char* monthDay;
   };
   const Case cases[] = {
-      {"2031-11-07 is still 霜降", 2031, 11, 7, "立冬 ", "霜降", 16},
-      {"2039-05-05 is still 穀雨", 2039, 5, 5, "立夏", "穀雨", 16},
-      {"2039-05-06 opens 立夏", 2039, 5, 6, "立夏", "立夏", 1},
-      {"2039-08-07 is still 大暑", 2039, 8, 7, "立秋", "大暑", 16},
-      {"2039-08-08 opens 立秋", 2039, 8, 8, "立秋", "立秋", 1},
-      {"a date without a correction", 2024, 6, 21, "夏至", "夏至", 1},
+      {2031, 11, 6, "霜降 ", "霜降 ", "霜降", 15, "九月季秋", "30"},
+      {2031, 11, 7, "立冬 ", "霜降", "霜降", 16, "九月季秋", "31"},
+      {2031, 11, 8, "立冬 ", "立冬 ", "立冬", 1, "十月孟冬", "2"},
+      {2039, 5, 4, "穀雨", "穀雨", "穀雨", 15, "三月季春", "30"},
+      {2039, 5, 5, "立夏", "穀雨", "穀雨", 16, "三月季春", "31"},
+      {2039, 5, 6, "立夏", "立夏", "立夏", 1, "四月孟夏", "2"},
+      {2039, 8, 6, "大暑", "大暑", "大暑", 15, "六月季夏", "30"},
+      {2039, 8, 7, "立秋", "大暑", "大暑", 16, "六月季夏", "31"},
+      {2039, 8, 8, "立秋", "立秋", "立秋", 1, "七月孟秋", "2"},
+      {2024, 6, 21, "夏至", "夏至", "夏至", 1, "五月仲夏", "17"},
   };
   for (const Case& c : cases) {
-    const double L0 = MidnightLongitude(c.y, c.m, c.d);
-    ASSERT_EQ(SolarTermNameOfDay(L0), c.bandsName) << c.name;
-    const TermOfDay t = DayBasedTermOfDay(L0, c.y, c.m, c.d);
-    EXPECT_EQ(t.name, c.shown) << c.name;
-    EXPECT_EQ(t.day, c.day) << c.name;
+    const std::string date = std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d);
+    ASSERT_EQ(SolarTermNameOfDay(MidnightLongitude(c.y, c.m, c.d)), c.bandsName) << date;
+    const TermOfDay t = OfDay(c.y, c.m, c.d);
+    EXPECT_EQ(t.name, c.name) << date;
+    EXPECT_EQ(t.description.rfind(std::string(c.described) + "：", 0), 0u) << date << " " << t.description;
+    EXPECT_EQ(t.day, c.day) << date;
+    EXPECT_EQ(t.month, c.month) << date;
+    EXPECT_EQ(t.monthDay, c.monthDay) << date;
   }
+}
+
+TEST(DayBasedTermOfDay, AsksForTheDayBeforeOnlyOnTheDaysOfTheTermBefore) {
+  int asked = 0;
+  const auto dayBefore = [&asked] {
+    ++asked;
+    return 0.0;
+  };
+  for (const auto& [y, m, d] : {std::array{2031, 11, 8}, std::array{2039, 5, 6}, std::array{2024, 6, 21}})
+    DayBasedTermOfDay(MidnightLongitude(y, m, d), y, m, d, dayBefore);
+  EXPECT_EQ(asked, 0);
   // A dated count fills a band end, where the ladder gives none.
-  EXPECT_EQ(DayBasedTermOfDay(13.98544, 2023, 1, 10).day, 5);
-  EXPECT_EQ(DayBasedTermOfDay(13.98544, 2024, 4, 1).day, std::nullopt);
+  EXPECT_EQ(DayBasedTermOfDay(13.98544, 2023, 1, 10, dayBefore).day, 5);
+  EXPECT_EQ(DayBasedTermOfDay(13.98544, 2024, 4, 1, dayBefore).day, std::nullopt);
+  EXPECT_EQ(asked, 0);
 }
 
 }  // namespace

@@ -5,12 +5,28 @@
 #include "platform/settings.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// No window of the suite refuses its close, so the close itself ends the program.
+class EndWithWindow final : public QObject {
+ public:
+  explicit EndWithWindow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Close) EndProgram();
+    return false;
+  }
+};
+
+}  // namespace
 
 bool LoadQtTranslations() { return LoadQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); }
 
@@ -38,5 +54,9 @@ void InitApplication(QApplication& app, const QString& programName) {
   LoadQtTranslations();
   settings::EnsureFirstRun();
 }
+
+void EndProgram() { QCoreApplication::exit(0); }
+
+void EndProgramWithWindow(QWidget* window) { new EndWithWindow(window); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include "platform/app.h"
 #include "platform/messages.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,7 @@ bool OpenHelpPage(const QString& fileName) {
 }
 
 void ShowStartWindow(QWidget* window) {
+  EndProgramWithWindow(window);
   if (qEnvironmentVariable("VORNLEAF_WINDOW_STATE") == QLatin1String("minimized")) window->showMinimized();
   else window->show();
 }

@@ -209,9 +209,12 @@ std::optional<CivilTime> TimeFields::readMoment(bool whole) const {
   for (int i = 0; i < kTimeFieldCount; ++i) {
     const auto f = static_cast<TimeField>(i);
     if (f == TimeField::Second && !boxes_[i]) continue;
-    const auto value = read(f);
+    if (!boxes_[i]) return std::nullopt;
+    const QString text = boxes_[i]->text();
+    const std::optional<std::int32_t> value =
+        f == TimeField::Year && wideYear_ ? ReadInt32(text) : std::optional<std::int32_t>(ReadInt16(text));
     if (!value) return std::nullopt;
-    if (whole && ReadNumber(boxes_[i]->text()) != static_cast<double>(*value)) return std::nullopt;
+    if (whole && ReadNumber(text) != static_cast<double>(*value)) return std::nullopt;
     v[i] = *value;
   }
   return CivilTime{v[0], v[1], v[2], v[3], v[4], v[5], 0};

@@ -72,6 +72,7 @@ void TimePadRow::buildTimePadRow(QWidget* pad, int top, const QColor& back) {
   FitTextBoxFontToText(Text2);
 
   fields = new TimeFields({Text2, Text4, Text5, Text6, Text7, nullptr}, pad);
+  fields->setWideYear();
   const std::pair<SpinButton*, void (TimePadRow::*)()> buttons[] = {
       {Command13, &TimePadRow::Command13_Click}, {Command14, &TimePadRow::Command14_Click},
       {Command15, &TimePadRow::Command15_Click}, {Command16, &TimePadRow::Command16_Click},

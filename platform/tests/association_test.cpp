@@ -294,7 +294,7 @@ TEST_F(XdgSandbox, StartHandsTheFileOverAsOneArgument) {
     defaultForHtml("viewer.desktop");
     QString extension = "html";
     ASSERT_TRUE(StartAssociated(extension, names[i])) << names[i].toStdString();
-    for (int wait = 0; wait < 100 && !QFile::exists(out); ++wait) testsupport::ProcessEvents(50);
+    ASSERT_TRUE(testsupport::WaitForFile(out)) << names[i].toStdString();
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << names[i].toStdString();
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "--one\n" + names[i] + "\n") << names[i].toStdString();

@@ -11,18 +11,16 @@
 namespace platform {
 namespace {
 
-// Writes an executable script that leaves a marker file when it runs.
+// Writes an executable script that leaves a marker file when it runs: written aside and
+// renamed into place, so that the marker is whole from the moment it exists.
 void writeMarkerProgram(const QString& path, const QString& marker) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QStringLiteral("#!/bin/sh\necho \"$VORNLEAF_WINDOW_STATE\" > '%1'\n").arg(marker).toUtf8());
+  f.write(QStringLiteral("#!/bin/sh\necho \"$VORNLEAF_WINDOW_STATE\" > '%1.part'\nmv '%1.part' '%1'\n")
+              .arg(marker)
+              .toUtf8());
   f.close();
   f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-bool waitForFile(const QString& path) {
-  for (int i = 0; i < 100 && !QFile::exists(path); ++i) testsupport::ProcessEvents(50);
-  return QFile::exists(path);
 }
 
 class ProgramStart : public ::testing::Test {
@@ -65,7 +63,7 @@ TEST_F(ProgramStart, FromTheOwnFolderWithItsWindowStyle) {
   const QString marker = markers.filePath("ran");
   writeMarkerProgram(own.filePath("vovi"), marker);
   EXPECT_TRUE(StartProgram("vovi.EXE", WindowStyle::Minimized));
-  ASSERT_TRUE(waitForFile(marker));
+  ASSERT_TRUE(testsupport::WaitForFile(marker));
   QFile f(marker);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().trimmed(), "minimized");

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -179,6 +181,35 @@ TEST_F(TimeFieldsTest, WholeMomentRefusesFractions) {
   }
   start("2024|5|9|14.5|3|0");
   EXPECT_TRUE(fields_->moment());  // the rounding reading still takes it
+}
+
+// A pad's year reads as 32 bits in both readings, whatever the ▲/▼ can reach; the other
+// boxes still read as 16 bits.
+TEST_F(TimeFieldsTest, AWideYearReadsAsThirtyTwoBits) {
+  fields_->setWideYear();
+  const struct {
+    const char* texts;
+    std::optional<int> year;  // empty: no moment
+  } cases[] = {
+      {"40000|12|31|23|5|0", 40000},
+      {"32768|1|1|0|0|0", 32768},
+      {"-40000|1|1|0|0|0", -40000},
+      {"2147483647|1|1|0|0|0", 2147483647},
+      {"-2147483648|1|1|0|0|0", -2147483648},
+      {"2147483648|1|1|0|0|0", std::nullopt},
+      {"40000.5|1|1|0|0|0", std::nullopt},  // refused by the whole reading only
+      {"40000|40000|1|0|0|0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    start(c.texts);
+    const auto whole = fields_->wholeMoment();
+    EXPECT_EQ(whole ? std::optional<int>(whole->year) : std::nullopt, c.year) << c.texts;
+  }
+  start("40000.5|1|1|0|0|0");
+  ASSERT_TRUE(fields_->moment());
+  EXPECT_EQ(fields_->moment()->year, 40000);
+  start("32767|5|15|12|30|0");
+  EXPECT_FALSE(fields_->step(F::Year, 1)) << "the buttons keep to 16 bits";
 }
 
 TEST_F(TimeFieldsTest, FillWritesTheMomentAsThePadsLoadIt) {

@@ -2,6 +2,12 @@
 
 #include "testsupport/testsupport.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -26,9 +32,19 @@ TEST(Timer, DisabledNeverFires) {
   EXPECT_EQ(countTicks(t, 60), 0);
 }
 
+// Runs the event loop until the timer fires; false if it never does. Bounded only so that a
+// timer that never fires fails the test instead of hanging it, however busy the machine.
+bool firesAtAll(Timer& t) {
+  bool fired = false;
+  QObject::connect(&t, &Timer::timeout, [&fired] { fired = true; });
+  QDeadlineTimer bound(std::chrono::minutes(2));
+  while (!fired && !bound.hasExpired()) testsupport::ProcessEvents(10);
+  return fired;
+}
+
 TEST(Timer, EnabledWithAnIntervalFires) {
   Timer t(nullptr, 5, true);
-  EXPECT_GT(countTicks(t, 100), 0);
+  EXPECT_TRUE(firesAtAll(t));
   t.setInterval(0);
   EXPECT_FALSE(t.running());
   t.setInterval(5);
@@ -37,20 +53,25 @@ TEST(Timer, EnabledWithAnIntervalFires) {
 }
 
 TEST(Timer, SettingTheIntervalRestartsTheCountdown) {
+  // Re-set every 100 ms, a 400 ms timer never reaches its end. A machine too busy to re-set it
+  // in time may let it fire, but never sooner than a whole interval (less the 5 % a coarse
+  // timer may take) after it was last set.
+  QElapsedTimer sinceSet;
+  sinceSet.start();
   Timer t(nullptr, 400, true);
-  int n = 0;
-  QObject::connect(&t, &Timer::timeout, [&n] { ++n; });
-  // Re-setting every 100 ms keeps a 400 ms timer from ever reaching its end.
+  std::vector<qint64> firedAfter;
+  QObject::connect(&t, &Timer::timeout, [&] { firedAfter.push_back(sinceSet.elapsed()); });
   for (int i = 0; i < 6; ++i) {
     testsupport::ProcessEvents(100);
+    sinceSet.restart();
     t.setInterval(400);
   }
-  EXPECT_EQ(n, 0);
   for (int i = 0; i < 6; ++i) {
     testsupport::ProcessEvents(100);
+    sinceSet.restart();
     t.setEnabled(true);
   }
-  EXPECT_EQ(n, 0);
+  for (const qint64 ms : firedAfter) EXPECT_GE(ms, 360);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "realtime/mainform.h"
 
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
@@ -9,7 +10,6 @@
 #include "realtime/startup.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 namespace orrindel {
 
@@ -447,7 +447,7 @@ void MainForm::endProgram() {
   ending_ = true;
   for (platform::Timer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5}) t->setEnabled(false);
   Form100::Unload();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
 }
 
 void MainForm::Command41_Click() {

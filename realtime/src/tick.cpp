@@ -224,13 +224,17 @@ TickView ComputeTick(const TickInput& in) {
     v.terms = t;
   } else if (method == 2) {
     // The longitude at 00:00 Japan time of the day, by the simple Julian day.
-    L0 = engine::SunApparentLongitude(CenturiesOf({yn, m.month, m.day, 0, 0, 0, 0}, false));
+    const auto longitudeAtMidnight = [&](int day) {
+      return engine::SunApparentLongitude(CenturiesOf({yn, m.month, day, 0, 0, 0, 0}, false));
+    };
+    L0 = longitudeAtMidnight(m.day);
     TermFields t;
-    const engine::TermOfDay term = engine::DayBasedTermOfDay(L0, m.year, m.month, m.day);
-    t.term = {term.name, engine::SolarTermDescriptionOfDay(L0)};
+    const engine::TermOfDay term =
+        engine::DayBasedTermOfDay(L0, m.year, m.month, m.day, [&] { return longitudeAtMidnight(m.day - 1); });
+    t.term = {term.name, term.description};
     if (term.day) t.dayInTerm = IntString(*term.day);
-    t.month = engine::SolarMonthNameOfDay(L0);
-    t.dayInMonth = engine::SolarMonthDayNumber(L0);
+    t.month = term.month;
+    t.dayInMonth = term.monthDay;
     v.terms = t;
   }
   if (method != 0 && (set.sitijunikou == "CHINA" || set.sitijunikou == "JAPAN"))

@@ -66,6 +66,9 @@ TEST_F(MainFormTickTest, ATickerStepPaintsOnlyTheStripItUncovers) {
   orrindel::MainForm& w = orrindel::OpenMainWindow();
   w.show();
   RunSearch(w);
+  // The test makes every step itself: a step of the running timer slipped in between two of
+  // them, as on a busy machine, would paint two strips at once.
+  w.Timer3.setEnabled(false);
   for (int i = 0; i < 30; ++i) w.Timer3_Timer();  // well into the frame
   testsupport::ProcessEvents();
   testsupport::PaintCounter counter(&w);

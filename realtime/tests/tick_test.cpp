@@ -117,21 +117,30 @@ TEST(Tick, DatedCorrectionsNameTheTermTheirDayCounts) {
   }
 }
 
+// A day fixed to the term before shows that term throughout: its name and tooltip, and its
+// solar month with the day one past the day before's.
 TEST(Tick, DayBasedTermFieldsOnTheFixedDates) {
   struct Case {
     const char* name;
     TickMoment m;
-    const char* term;  // nullptr: not checked
+    const char* term;  // nullptr: the term and the month are not checked
     const char* day;
+    const char* month;
+    const char* monthDay;
   };
-  for (const Case& c : {Case{"2031-11-07 is still 霜降", {2031, 11, 7, 18, 0, 0, 0}, "霜降", "16"},
-                        Case{"2031-11-08 starts 立冬", {2031, 11, 8, 0, 0, 0, 0}, "立冬 ", "1"},
-                        Case{"2023-01-10", {2023, 1, 10, 12, 0, 0, 0}, nullptr, "5"},
-                        Case{"2027-10-30", {2027, 10, 30, 12, 0, 0, 0}, nullptr, "7"}}) {
+  for (const Case& c : {Case{"2031-11-07 is still 霜降", {2031, 11, 7, 18, 0, 0, 0}, "霜降", "16", "九月季秋", "31"},
+                        Case{"2031-11-08 starts 立冬", {2031, 11, 8, 0, 0, 0, 0}, "立冬 ", "1", "十月孟冬", "2"},
+                        Case{"2039-05-05 is still 穀雨", {2039, 5, 5, 12, 0, 0, 0}, "穀雨", "16", "三月季春", "31"},
+                        Case{"2023-01-10", {2023, 1, 10, 12, 0, 0, 0}, nullptr, "5", nullptr, nullptr},
+                        Case{"2027-10-30", {2027, 10, 30, 12, 0, 0, 0}, nullptr, "7", nullptr, nullptr}}) {
     const TickView v = At(c.m, 2);
     ASSERT_TRUE(v.terms) << c.name;
     if (c.term) {
+      const std::string name = std::string(c.term).substr(0, std::string(c.term).find(' '));
       EXPECT_EQ(v.terms->term.text, c.term) << c.name;
+      EXPECT_EQ(v.terms->term.toolTip.rfind(name + "：", 0), 0u) << c.name;
+      EXPECT_EQ(v.terms->month, c.month) << c.name;
+      EXPECT_EQ(v.terms->dayInMonth, c.monthDay) << c.name;
     }
     EXPECT_EQ(v.terms->dayInTerm, c.day) << c.name;
   }

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -279,6 +281,15 @@ void SettlePainting() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
   }
+}
+
+bool WaitForFile(const QString& path) {
+  QDeadlineTimer bound(std::chrono::minutes(2));
+  while (!QFile::exists(path) && !bound.hasExpired()) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  return QFile::exists(path);
 }
 
 }  // namespace testsupport

@@ -49,6 +49,12 @@ double ChartLongitudeAtMidnight(TickSource source, const platform::CivilTime& t)
   return engine::SunApparentLongitude(engine::JulianCenturies(engine::JulianDay0Simple(year, month, t.day), 0, 0, 0));
 }
 
+engine::TermOfDay ChartTermOfDay(TickSource source, const platform::CivilTime& t) {
+  return engine::DayBasedTermOfDay(ChartLongitudeAtMidnight(source, t), t.year, t.month, t.day, [&] {
+    return ChartLongitudeAtMidnight(source, {t.year, t.month, t.day - 1, 0, 0, 0, 0});
+  });
+}
+
 std::optional<double> ReadTermMethod() {
   return platform::ReadNumber(platform::settings::Read(QStringLiteral("SEKKI")));
 }
@@ -62,8 +68,7 @@ std::optional<ChartTerm> ChartTermFields(std::optional<double> termMethod, TickS
                      platform::IntText(engine::TermDayExact(L))};
   }
   if (termMethod == 2.0) {
-    const engine::TermOfDay term =
-        engine::DayBasedTermOfDay(ChartLongitudeAtMidnight(source, t), t.year, t.month, t.day);
+    const engine::TermOfDay term = ChartTermOfDay(source, t);
     return ChartTerm{term.name, std::nullopt, term.day ? platform::IntText(*term.day) : std::string()};
   }
   return std::nullopt;

@@ -1,6 +1,5 @@
 #include "chartcommon/timepad.h"
 
-#include "platform/basic.h"
 #include "platform/look.h"
 
 #include <QGuiApplication>
@@ -52,14 +51,6 @@ void TimePad::Text5_Change() { fields->change(TimeField::Day); }
 void TimePad::Text6_Change() { fields->change(TimeField::Hour); }
 void TimePad::Text7_Change() { fields->change(TimeField::Minute); }
 
-std::optional<platform::CivilTime> TimePad::moment() const {
-  const auto year = platform::ReadInt32(Text2->text());
-  const auto month = fields->read(TimeField::Month);
-  const auto day = fields->read(TimeField::Day);
-  const auto hour = fields->read(TimeField::Hour);
-  const auto minute = fields->read(TimeField::Minute);
-  if (!year || !month || !day || !hour || !minute) return std::nullopt;
-  return platform::CivilTime{*year, *month, *day, *hour, *minute, 0, 0};
-}
+std::optional<platform::CivilTime> TimePad::moment() const { return fields->moment(); }
 
 }  // namespace charts

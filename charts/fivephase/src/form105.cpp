@@ -6,6 +6,7 @@
 #include "realtime/weblinks.h"
 #include "pictures/fivemovements.h"
 #include "pictures/indicators.h"
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
@@ -313,7 +314,7 @@ void Form105::endProgram() {
   Pad->closePad();
   orrindel::Form6::EndRun();
   QApplication::closeAllWindows();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
 }
 
 }  // namespace fivephase

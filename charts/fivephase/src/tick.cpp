@@ -17,21 +17,13 @@ TermView ExactTerm(double L) {
 }
 
 // The day-based method on L0 of the moment's civil date. The clock's tick counts the day with
-// the dated corrections, the pad's with the bare ladder; no date replaces the bands' name
-// but a correction's own, so that a corrected day and its term agree.
+// the dates that fix the term, the pad's with the bare bands and ladder.
 TermView DayBasedTerm(TickSource source, const platform::CivilTime& t) {
-  const double L0 = charts::ChartLongitudeAtMidnight(source, t);
-  TermView v{engine::SolarTermNameOfDay(L0), engine::SolarTermDescriptionOfDay(L0), {},
-             engine::SolarMonthNameOfDay(L0), engine::SolarMonthDayNumber(L0)};
-  std::optional<int> day = engine::TermDayLadder(L0);
-  if (source == TickSource::kClock) {
-    if (const auto corrected = engine::DatedTermCorrection(t.year, t.month, t.day)) {
-      day = corrected->day;
-      if (!corrected->name.empty()) v.name = std::string(corrected->name);
-    }
-  }
-  v.day = day ? platform::IntText(*day) : std::string();
-  return v;
+  const engine::TermOfDay term = source == TickSource::kClock
+                                     ? charts::ChartTermOfDay(source, t)
+                                     : engine::DayBasedTermOfBands(charts::ChartLongitudeAtMidnight(source, t));
+  return {term.name, term.description, term.day ? platform::IntText(*term.day) : std::string(), term.month,
+          term.monthDay};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace fivephase {
 namespace {
@@ -126,6 +127,36 @@ TEST_F(Form105Test, RealTimeTickFillsTheDiagramAndPanels) {
   EXPECT_NEAR(hand.twips.y2(), 3700 - 2900 * std::sin(a), 0.01);
   EXPECT_EQ(hand.colour, QColor(50, 0, 250));
   EXPECT_EQ(hand.width, 2);
+}
+
+// On the three days the day-based bands already name a term that begins only after the next
+// midnight, the window shows the term the day belongs to throughout: the name, its tooltip,
+// the day, and the solar month with its day one past the day before's.
+TEST_F(Form105Test, ADayFixedToTheTermBeforeShowsThatTermThroughout) {
+  struct Case {
+    platform::CivilTime at;
+    const char* term;
+    const char* described;
+    const char* month;
+  };
+  const Case cases[] = {
+      {{2039, 5, 5, 12, 0, 0}, "穀雨", "穀雨：", "三月季春"},
+      {{2039, 8, 7, 12, 0, 0}, "大暑", "大暑：", "六月季夏"},
+      {{2031, 11, 7, 12, 0, 0}, "霜降", "霜降：", "九月季秋"},
+  };
+  for (const Edition* e : {&kHalvostrand, &kMirrowen}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(e->program) + " " + c.term);
+      Form105& w = open(*e, c.at, "2");
+      w.Timer1_Timer();
+      EXPECT_EQ(text(w.Text14), QString::fromUtf8(c.term));
+      EXPECT_TRUE(w.Text14->toolTip().startsWith(QString::fromUtf8(c.described))) << w.Text14->toolTip().toStdString();
+      EXPECT_EQ(text(w.Text15), "16");
+      EXPECT_EQ(text(w.Text2), QString::fromUtf8(c.month));
+      EXPECT_EQ(text(w.Text3), "31");
+      delete window_.data();
+    }
+  }
 }
 
 TEST_F(Form105Test, AnUnsetTermMethodLeavesTheTermBoxesAsTheyWere) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace fivephase {
@@ -163,10 +164,12 @@ TEST(FiveMovementsTick, DatedCorrectionsOnlyInTheClocksTick) {
   EXPECT_EQ(clock.term->day, "5");
   EXPECT_NE(pad.term->day, "5");
   EXPECT_EQ(clock.term->name, pad.term->name);
-  // 7 November 2031 keeps the name of the day's bands in both ticks.
+  // 7 November 2031 is the sixteenth day of 霜降 in the clock's tick, solar month and all; the
+  // pad's bare bands already name 立冬.
   const auto late = ComputeFiveMovementsTick(kHalvostrand, TickSource::kClock, At(2031, 11, 7), 2.0);
-  EXPECT_EQ(late.term->name, "立冬 ");
-  EXPECT_EQ(late.term->day, "16");
+  EXPECT_EQ((std::array{late.term->name, late.term->day, late.term->monthName, late.term->monthDay}),
+            (std::array<std::string, 4>{"霜降", "16", "九月季秋", "31"}));
+  EXPECT_EQ(ComputeFiveMovementsTick(kHalvostrand, TickSource::kPad, At(2031, 11, 7), 2.0).term->name, "立冬 ");
 }
 
 TEST(FiveMovementsTick, EditionsDifferInPrecisionAndClearing) {

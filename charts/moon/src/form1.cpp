@@ -3,6 +3,7 @@
 #include "moon/form100.h"
 #include "moon/form3.h"
 #include "pictures/drawnmoon.h"
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/look.h"
 #include "platform/write.h"
@@ -250,7 +251,7 @@ void Form1::EndProgram() {
   Form3::Unload();
   Form100::Unload();
   close();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

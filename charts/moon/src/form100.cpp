@@ -2,6 +2,7 @@
 
 #include "moon/form1.h"
 #include "moon/form3.h"
+#include "platform/app.h"
 #include "platform/basic.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
@@ -9,7 +10,6 @@
 #include "platform/places.h"
 #include "platform/settings.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 
 namespace moon {
@@ -143,7 +143,7 @@ void Form100::Command4_Click() {
   }
   Unload();
   Form3::Unload();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
 }
 
 void Form100::closeEvent(QCloseEvent* event) {

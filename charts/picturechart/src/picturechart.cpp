@@ -90,7 +90,7 @@ void PictureChart::tick(TickSource source, const platform::CivilTime& moment) {
 }
 
 void PictureChart::Label10_Click() {
-  // Closing the window closes the pad with it; with no window left the program ends.
+  // Closing the window closes the pad with it, and the program ends with its main window.
   close();
 }
 

@@ -44,13 +44,15 @@ TEST(OverviewTick, ExactMethodCountsTheMonthsDaysOneADegree) {
 }
 
 TEST(OverviewTick, DayBasedMethodTakesTheDatesFixedNamesAndCounts) {
-  // 7 November 2031: the name is fixed to 霜降, its sixteenth day, and so is the description.
+  // 7 November 2031 is the sixteenth day of 霜降: the description and the solar month are
+  // 霜降's too, and the month's day is one past the day before's.
   const OverviewView shimo = ComputeBoxTick(2031, {11, 7}, 2);
   ASSERT_TRUE(shimo.terms);
   EXPECT_EQ(shimo.terms->term, "霜降");
   EXPECT_EQ(shimo.terms->termDay, "16");
   EXPECT_EQ(shimo.terms->toolTip.rfind("霜降：", 0), 0u) << shimo.terms->toolTip;
-  EXPECT_EQ(shimo.terms->month, "十月孟冬") << "the month keeps the bands' name";
+  EXPECT_EQ(shimo.terms->month, "九月季秋");
+  EXPECT_EQ(shimo.terms->monthDay, "31");
   // 3 January: the correction of 2026 counts the day; 2024 has none and counts by the ladder.
   EXPECT_EQ(ComputeBoxTick(2026, {1, 3}, 2).terms->termDay, "13");
   const double L0 = charts::ChartLongitudeAtMidnight(charts::TickSource::kClock, {2024, 1, 3, 0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/palacewind.h"
 #include "engine/solarmonth.h"
+#include "engine/termday.h"
 #include "moonphase/moonengine.h"
 #include "platform/basic.h"
 
@@ -11,8 +12,13 @@ SolarMonthDay ExactMonthDay(double longitude) {
   return {engine::SolarMonthName(longitude), platform::IntText(engine::SolarMonthDayNumberExact(longitude))};
 }
 
-SolarMonthDay DayBasedMonthDay(double longitudeAtMidnight) {
-  return {engine::SolarMonthNameOfDay(longitudeAtMidnight), engine::SolarMonthDayNumber(longitudeAtMidnight)};
+SolarMonthDay DayBasedMonthDay(const platform::CivilTime& date) {
+  const auto longitudeAtMidnight = [&date](int day) {
+    return moonphase::SunLongitudeNoNutation(charts::ChartCenturies({date.year, date.month, day, 0, 0, 0, 0}));
+  };
+  const engine::TermOfDay term = engine::DayBasedTermOfDay(longitudeAtMidnight(date.day), date.year, date.month,
+                                                           date.day, [&] { return longitudeAtMidnight(date.day - 1); });
+  return {term.month, term.monthDay};
 }
 
 PalaceTickView ComputePalaceTick(const platform::CivilTime& now, double termMethod) {
@@ -22,8 +28,7 @@ PalaceTickView ComputePalaceTick(const platform::CivilTime& now, double termMeth
   v.longitude = moonphase::SunLongitudeNoNutation(charts::ChartCenturies(now));
   v.longitudeText = platform::DoubleText(v.longitude);
   if (termMethod == 2) {
-    const platform::CivilTime midnight{now.year, now.month, now.day, 0, 0, 0};
-    v.month = DayBasedMonthDay(moonphase::SunLongitudeNoNutation(charts::ChartCenturies(midnight)));
+    v.month = DayBasedMonthDay(now);
   } else {
     v.month = ExactMonthDay(v.longitude);
   }

@@ -41,6 +41,21 @@ TEST(PalaceTick, MethodTwoCountsTheMonthFromMidnightAndAnyOtherValueByTheExactBa
   EXPECT_EQ(dayBased.caption, "wendrake　2024/04/04 9:00:00");
 }
 
+// A day fixed to the term before is in that term's solar month, one day past the day before.
+TEST(PalaceTick, ADayFixedToTheTermBeforeIsInThatTermsMonth) {
+  struct Case {
+    platform::CivilTime at;
+    SolarMonthDay month;
+  };
+  for (const Case& c : {Case{{2039, 5, 4, 12, 0, 0}, {"三月季春", "30"}}, Case{{2039, 5, 5, 12, 0, 0}, {"三月季春", "31"}},
+                        Case{{2039, 5, 6, 12, 0, 0}, {"四月孟夏", "2"}}, Case{{2039, 8, 7, 12, 0, 0}, {"六月季夏", "31"}},
+                        Case{{2031, 11, 7, 12, 0, 0}, {"九月季秋", "31"}}}) {
+    const SolarMonthDay shown = ComputePalaceTick(c.at, 2).month;
+    EXPECT_EQ(shown.month, c.month.month) << c.at.year << "-" << c.at.month << "-" << c.at.day;
+    EXPECT_EQ(shown.day, c.month.day) << c.at.year << "-" << c.at.month << "-" << c.at.day;
+  }
+}
+
 TEST(PalaceTick, LongitudeIsTheSixteenTermOneWithoutNutation) {
   const platform::CivilTime t{2024, 1, 15, 12, 0, 0};
   const PalaceTickView v = ComputePalaceTick(t, 2);

@@ -5,6 +5,7 @@
 #include "grellion2/weather.h"
 #include "pictures/indicators.h"
 #include "pictures/moon.h"
+#include "platform/app.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/multilinebox.h"
@@ -337,7 +338,7 @@ void Form1::endProgram() {
                              &Timer11, &Timer12})
     t->setEnabled(false);
   QApplication::closeAllWindows();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
 }
 
 void Form1::Command1_Click() { endProgram(); }

@@ -56,7 +56,9 @@ TickReading ComputeTick(const TickInput& in) {
   const double L0 = engine::SunApparentLongitude(engine::JulianCenturies(jd0, 0, 0, 0));
   r.sunLongitudeAtMidnight = L0;
   if (const std::string number = SolarTermNumber(L0); !number.empty()) r.termIndex = std::stoi(number);
-  r.termName = engine::DayBasedTermOfDay(L0, t.year, t.month, t.day).name;
+  r.termName = engine::DayBasedTermOfDay(L0, t.year, t.month, t.day, [jd0] {
+                  return engine::SunApparentLongitude(engine::JulianCenturies(jd0 - 1, 0, 0, 0));
+                }).name;
   if (r.termName != engine::SolarTermNameOfDay(L0)) {
     if (const int fixed = TermNumberOfName(r.termName)) r.termIndex = fixed;
   }

@@ -2,13 +2,13 @@
 
 #include "listeditor/navigation.h"
 
+#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/messages.h"
 #include "platform/multilinebox.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -261,7 +261,7 @@ void Form1::cmdupdate_Click() {
 }
 
 void Form1::Command1_Click() {
-  QCoreApplication::exit(0);
+  platform::EndProgram();
   close();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // The day within the solar term by the two term methods, and the civil dates on which the
-// day-based count, and with it the name, is fixed outright. The hub's ticks and the chart
+// day-based count, and with it the term, is fixed outright. The hub's ticks and the chart
 // ticks count with these.
 
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -21,28 +21,29 @@ int TermDayExact(double longitude, TermDayPrecision precision = TermDayPrecision
 // 1 to 16; term 0 also holds (358.98544, 360). Bounds are strict: none on a band end.
 std::optional<int> TermDayLadder(double longitudeAtMidnight);
 
-// A civil date on which the day-based count is fixed outright. On the two dates of 2039
-// whose term begins just after midnight of the next day, the lowered bands already name
-// the next term; `name` then holds the term the day still belongs to (empty: the bands'
-// name stands).
-struct DatedTermDay {
-  int day = 0;
-  std::string_view name;
-};
-std::optional<DatedTermDay> DatedTermCorrection(int year, int month, int day);
+// A civil date on which the day-based count is fixed outright: the day it is fixed to.
+std::optional<int> DatedTermCorrection(int year, int month, int day);
 
-// The name fixed on 7 November 2031, "霜降", whatever the bands give; empty on other dates.
-// It is kept apart from the corrections because some charts count with the corrections
-// without taking this name.
-std::string_view DatedTermName(int year, int month, int day);
-
-// The day-based term of a civil day as the hub and the chart ticks show it: the lowered
-// bands' name of L0 (SolarTermNameOfDay), the dated names, the ladder and the dated
-// corrections. day is empty when no ladder row matched and no correction held.
+// The day-based term of a civil day as every window shows it: the lowered bands' name and
+// description of L0 (SolarTermNameOfDay), the ladder's day or the date's correction, and the
+// solar month with its day (SolarMonthNameOfDay, SolarMonthDayNumber).
+//
+// On 7 November 2031, 5 May 2039 and 7 August 2039 the bands already name at 00:00 a term
+// that begins only just after the next midnight (立冬 at 00:06, 立夏 at 00:18, 立秋 at 00:17
+// Japan time). Such a day belongs to the term before, as its sixteenth day: its name (霜降,
+// 穀雨, 大暑), that term's description and solar month, as on the day before, and the month's
+// day one past the day before's. The longitude at 00:00 of the day before, by the caller's
+// own method, is asked for on those days only.
 struct TermOfDay {
   std::string name;
-  std::optional<int> day;
+  std::string description;
+  std::optional<int> day;  // empty when no ladder row matched and no correction held
+  std::string month;
+  std::string monthDay;  // "1" to "31", or empty with the month
 };
-TermOfDay DayBasedTermOfDay(double longitudeAtMidnight, int year, int month, int day);
+TermOfDay DayBasedTermOfDay(double longitudeAtMidnight, int year, int month, int day,
+                            const std::function<double()>& longitudeAtMidnightOfDayBefore);
+// The same by the bands and the ladder alone, for a tick that takes no date's correction.
+TermOfDay DayBasedTermOfBands(double longitudeAtMidnight);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "moonlive/placedialog.h"
 #include "moonphase/monthgrid.h"
 #include "moonphase/phasebands.h"
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
@@ -314,7 +315,7 @@ void Form月相::endProgram() {
   for (platform::Timer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7}) t->setEnabled(false);
   Form100::Unload();
   QApplication::closeAllWindows();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
 }
 
 void Form月相::Command7_Click() { endProgram(); }

@@ -1,10 +1,12 @@
 #pragma once
 
 // The start of every program of the suite: one style, one default font, Qt's own texts
-// in Japanese, the program's name and icon, and the settings store set up on first use.
+// in Japanese, the program's name and icon, and the settings store set up on first use;
+// and its end.
 
 class QApplication;
 class QString;
+class QWidget;
 
 namespace platform {
 
@@ -16,5 +18,13 @@ void InitApplication(QApplication& app, const QString& programName);
 // program then runs on with Qt's English texts.
 bool LoadQtTranslations();
 bool LoadQtTranslations(const QString& folder);
+
+// Ends the program: its event loop returns at once, whatever window is still open or just
+// opening. Every program ends through here, never through Qt's quit on the last window
+// closed, which a context menu popped up in the same instant would cancel.
+void EndProgram();
+// Ends the program when the window closes, however it is closed (ShowStartWindow does this
+// for every program's main window).
+void EndProgramWithWindow(QWidget* window);
 
 }  // namespace platform

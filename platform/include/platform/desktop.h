@@ -49,7 +49,8 @@ bool OpenWebPage(const QString& address);
 // Opens an HTML help page installed beside the programs.
 bool OpenHelpPage(const QString& fileName);
 
-// Shows a program's first window the way its starter asked (VORNLEAF_WINDOW_STATE).
+// Shows a program's first window, its main window, the way its starter asked
+// (VORNLEAF_WINDOW_STATE); the program ends when that window closes (EndProgramWithWindow).
 void ShowStartWindow(QWidget* window);
 
 }  // namespace platform

@@ -64,12 +64,15 @@ class TimeFields : public QObject {
   // its text does not read so.
   std::optional<std::int16_t> read(TimeField field) const;
   // The six boxes as one moment (millisecond 0); an absent second box reads as 0. Empty when
-  // any other box is absent or any box does not read as a 16-bit whole number, so that a
-  // tick can keep the last moment it could read.
+  // any other box is absent or any box does not read as a 16-bit whole number (the year, with
+  // a wide year, as a 32-bit one), so that a tick can keep the last moment it could read.
   std::optional<CivilTime> moment() const;
   // The same, read strictly: empty as well when a box holds a fraction (day 9.5, hour 14.5)
   // rather than rounding it, for a window that takes only a moment the boxes plainly name.
   std::optional<CivilTime> wholeMoment() const;
+  // Makes moment() and wholeMoment() read the year as a 32-bit whole number: a time pad's year
+  // is typed far past the 16 bits its ▲/▼ keep to, and its owner shows the year it holds.
+  void setWideYear() { wideYear_ = true; }
 
   // Writes a moment as the time pads load it: the year as it is, the month without a
   // leading zero, the day, hour, minute and second in two digits. Each write runs its
@@ -81,6 +84,7 @@ class TimeFields : public QObject {
 
   std::array<QPointer<QLineEdit>, kTimeFieldCount> boxes_{};
   std::array<bool, kTimeFieldCount> ruled_{};
+  bool wideYear_ = false;
 };
 
 // A ▲ or ▼ button of 195 x 195 twips beside a time field, its caption in ＭＳ Ｐゴシック

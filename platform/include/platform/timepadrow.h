@@ -41,7 +41,7 @@ struct TimePadRow {
   SpinButton* Command23 = nullptr;  // minute + 1
   SpinButton* Command24 = nullptr;  // minute - 1
   std::array<Label*, 5> Label3{};  // 年 月 日 時 分
-  // The five boxes' carry rules.
+  // The five boxes' carry rules and their one reading of the moment, the year read as 32 bits.
   TimeFields* fields = nullptr;
 
   // Builds the row on `pad` with the boxes' top at `top` twips (the pads' rows stand at 120,

@@ -1,12 +1,12 @@
 #include "pointframe/form1.h"
 
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/look.h"
 #include "platform/write.h"
 #include "pointpad/form3.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -153,7 +153,7 @@ void Form1::PadClosed() {
 void Form1::Command5_Click() {
   stopTimers();
   pointpad::Form3::Unload();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
   close();
 }
 

@@ -164,6 +164,17 @@ TEST_F(PellidraTest, ModesAndThePad) {
   EXPECT_EQ(platform::BackColor(w->Command7), kChosen);
 }
 
+// The pad's year is read as far as it can be typed, not only as far as its ▲/▼ reach.
+TEST_F(PellidraTest, APadYearPastSixteenBitsIsShown) {
+  w->Command8_Click();
+  for (const char* year : {"40000", "-40000", "2147483647"}) {
+    SetPad({year, "12", "31", "23", "05"});
+    w->Timer2_Timer();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("pellidra %1年12月31日").arg(QLatin1String(year)));
+    EXPECT_EQ(Fields()[0], QStringLiteral("子")) << year;
+  }
+}
+
 // A pad box holding a fraction or no number is not read: the caption, the hand, the
 // hundredth, the branch and the figure all stay those of the last moment the pad named.
 TEST_F(PellidraTest, PadBoxThatIsNoWholeNumberKeepsTheLastMoment) {

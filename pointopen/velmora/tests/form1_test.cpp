@@ -3,6 +3,7 @@
 #include "platform/look.h"
 #include "pointframe/testing.h"
 
+#include <array>
 #include <map>
 
 namespace {
@@ -66,6 +67,31 @@ TEST_F(VelmoraTest, TicksFillTheFieldsAndPictures) {
   };
   for (const auto& [field, text] : eve) EXPECT_EQ(FieldText(w, field), QString::fromUtf8(text)) << field;
   ExpectOpening(5, EightVessel::YinQiao, "eve");
+}
+
+// The pad's year is read as far as it can be typed, not only as far as its ▲/▼ reach: the
+// window shows the moment the pad shows, never the last one of 16 bits.
+TEST_F(VelmoraTest, APadYearPastSixteenBitsIsShown) {
+  w.Command3_Click();
+  SetPad({"2024", "12", "31", "23", "05"});
+  w.Timer3_Timer();
+  ASSERT_EQ(FieldText(w, "Text1"), QStringLiteral("庚午"));
+  struct Case {
+    std::array<const char*, 5> pad;
+    const char* day;   // Text1: from 23:00 the next day's name
+    const char* hour;  // Text3
+  };
+  const Case cases[] = {
+      {{"40000", "12", "31", "23", "05"}, "己卯", "甲子"},
+      {{"-40000", "1", "1", "12", "00"}, "癸酉", "戊午"},
+      {{"2147483647", "12", "31", "23", "05"}, "戊午", "壬子"},  // its next day runs past 32 bits
+  };
+  for (const Case& c : cases) {
+    SetPad(c.pad);
+    w.Timer3_Timer();
+    EXPECT_EQ(FieldText(w, "Text1").toStdString(), c.day) << c.pad[0];
+    EXPECT_EQ(FieldText(w, "Text3").toStdString(), c.hour) << c.pad[0];
+  }
 }
 
 // Remainders 2 and 5 open the same point with the same pictures of the vessel, but light

@@ -193,4 +193,10 @@ void ProcessEvents(int milliseconds = 0);
 // they handle post in turn (the repaints they ask for), a few rounds deep.
 void SettlePainting();
 
+// Runs the event loop until a file that a program started in the background writes exists,
+// and says whether it came. The writer must put it in place whole (a rename), since it is
+// read as soon as it is there; the wait is bounded only so that a writer that never runs
+// fails the test instead of hanging it, however busy the machine.
+bool WaitForFile(const QString& path);
+
 }  // namespace testsupport

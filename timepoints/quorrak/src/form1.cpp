@@ -1,6 +1,7 @@
 #include "quorrak/form1.h"
 
 #include "pictures/vessels.h"
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/loadonuse.h"
@@ -10,7 +11,6 @@
 #include "timepoints/meridianflow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace quorrak {
@@ -276,7 +276,7 @@ void Form1::Command7_Click() { platform::StartProgram(QStringLiteral("tasquin"))
 void Form1::Command1_Click() {
   stopTimers();
   pointpad::Form3::Unload();
-  QCoreApplication::exit(0);
+  platform::EndProgram();
   close();
 }
 
@@ -287,7 +287,7 @@ void Form1::stopTimers() {
   Timer3.setEnabled(false);
 }
 
-// The close box closes this window only; the program ends with its last window.
+// The close box stops the ticks; the program ends with this window, its main one.
 void Form1::closeEvent(QCloseEvent* event) {
   stopTimers();
   event->accept();

@@ -237,6 +237,21 @@ TEST_F(Form1Test, EnteredTimeFillsThePadsMoment) {
   }
 }
 
+// The pad's month rule carries 32767/13 into 32768/1, past what its ▲/▼ reach: the header
+// then names the day of year 32768's table, the moment the pad shows.
+TEST_F(Form1Test, APadYearCarriedPastSixteenBitsFillsThatYearsTable) {
+  Form1& w = window();
+  w.Command2_Click();
+  SetPad({"32767", "12", "15", "12", "00"});
+  pointpad::Form3& pad = pointpad::Form3::Get();
+  pad.Text4->setText(QStringLiteral("13"));
+  ASSERT_EQ(pad.Text2->text() + "/" + pad.Text4->text(), QStringLiteral("32768/1"));
+  w.Timer3_Timer();
+  EXPECT_EQ(DateFields(), (std::array<QString, 4>{"1", "15", "12", "0"}));
+  EXPECT_EQ(Text("Text89"), QString::fromStdString(timepoints::PointTableFill({32768, 1, 15, 12, 0}).dayName));
+  EXPECT_NE(Text("Text89"), QString::fromStdString(timepoints::PointTableFill({32767, 1, 15, 12, 0}).dayName));
+}
+
 // The pad closed by its close box: entered time goes on, and the next tick loads the pad
 // again, hidden, from the clock.
 TEST_F(Form1Test, PadClosedByItsCloseBoxIsReloadedFromTheClock) {

@@ -17,6 +17,7 @@
 // The time-lapse tick takes its moment from PadOwner::padMoment() (padowner.h) and does
 // nothing at all when the pad has never held a readable moment.
 
+#include "engine/termday.h"
 #include "platform/clock.h"
 
 #include <QLineF>
@@ -55,6 +56,10 @@ std::optional<double> ReadTermMethod();
 // term boxes for want of a setting. Any other number (3) still selects no method.
 double ReadTermMethodOrDefault();
 
+// The day-based term of the moment's civil date, with L0 as ChartLongitudeAtMidnight takes it
+// (engine::DayBasedTermOfDay: the bands, the ladder and the dates that fix the term).
+engine::TermOfDay ChartTermOfDay(TickSource source, const platform::CivilTime& t);
+
 // The term box, its tooltip and the day box as one tick writes them.
 struct ChartTerm {
   std::string name;
@@ -63,9 +68,7 @@ struct ChartTerm {
 };
 
 // Term and day by the method: exact from L (name, description, whole degrees + 1);
-// day-based from L0 of the moment's civil date (the lowered bands' name, the 2031-11-07 name,
-// the ladder and the dated corrections, engine/termday.h). Empty for any other method: the
-// boxes keep what they show.
+// day-based by ChartTermOfDay. Empty for any other method: the boxes keep what they show.
 std::optional<ChartTerm> ChartTermFields(std::optional<double> termMethod, TickSource source,
                                          const platform::CivilTime& t, double longitude);
 

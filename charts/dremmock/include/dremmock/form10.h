@@ -40,7 +40,7 @@ class Form10 : public QWidget {
   void Command4_Click();
   void Command5_Click();
   void Command6_Click();
-  // 閉じる: closes the window and the pad; with no window left the program ends.
+  // 閉じる: closes the window and the pad; the program ends with its main window.
   void Label10_Click();
 
   // The time pad while it exists, else nullptr.

@@ -23,8 +23,9 @@ struct SolarMonthDay {
 };
 // Exact bands of L: the month whose 30-degree band holds L, and its day one a degree.
 SolarMonthDay ExactMonthDay(double longitude);
-// Day-based bands of the longitude at 00:00 of the day.
-SolarMonthDay DayBasedMonthDay(double longitudeAtMidnight);
+// Day-based bands of this chart's longitude at 00:00 of the date, with the dates that fix the
+// term (engine::DayBasedTermOfDay).
+SolarMonthDay DayBasedMonthDay(const platform::CivilTime& date);
 
 struct PalaceTickView {
   std::string caption;

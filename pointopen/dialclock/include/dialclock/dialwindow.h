@@ -69,7 +69,7 @@ class DialWindow : public QWidget {
   // the hand, shows the figure, then what the program shows of the tick.
   void RunTick(const ClockTick& tick);
 
-  // 閉じる: closes the window and the pad; with no window left the program ends.
+  // 閉じる: closes the window and the pad; the program ends with its main window.
   void Command1_Click();
   // The dial buttons: 十二時辰, 子午流注, 後天易図, dremmock.
   void Command3_Click();
