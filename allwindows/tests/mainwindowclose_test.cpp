@@ -15,6 +15,7 @@
 #include "moon/form1.h"
 #include "pellidra/form1.h"
 #include "platform/desktop.h"
+#include "pointpad/form3.h"
 #include "plinthor/form1.h"
 #include "quillane/form20.h"
 #include "quorrak/form1.h"
@@ -163,6 +164,49 @@ TEST_P(MainWindowClose, EndsTheProgramThoughAMenuOpensInTheSameInstant) {
 
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   delete window;
+  testsupport::ProcessEvents();
+}
+
+// quorrak, tibbolt and grellion2 end with their last window: closed by its close box, the main
+// window leaves an open pad running, and the program ends when that pad closes, however a menu
+// pops up on the way.
+TEST(LastWindowClose, ThePadOutlivesTheMainWindowAndItsCloseEndsTheProgram) {
+  testsupport::Recorders recorders;
+  QPointer<QWidget> window = &quorrak::Form1::Open();
+  quorrak::Form1::Open().Command2_Click();
+  ASSERT_TRUE(pointpad::Form3::IfLoaded() && pointpad::Form3::IfLoaded()->isVisible());
+
+  bool stillRunning = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        window->close();
+        auto* menu = new QMenu;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QStringLiteral("コピー"));
+        menu->popup(QPoint(2, 2));
+      },
+      Qt::QueuedConnection);
+  // Some turns later the program still runs for its pad; then the pad's close box ends it.
+  constexpr int kTurns = 2000;
+  constexpr int kStillRunning = 99;
+  int turns = 0;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    ++turns;
+    if (turns == 50) {
+      stillRunning = true;
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      pointpad::Form3::IfLoaded()->close();
+    }
+    if (turns == kTurns) QCoreApplication::exit(kStillRunning);
+  });
+  guard.start(0);
+
+  EXPECT_EQ(QApplication::exec(), 0) << "the program went on running after its last window closed";
+  EXPECT_TRUE(stillRunning) << "the program ended while its pad was open";
+  delete window;
+  pointpad::Form3::Unload();
   testsupport::ProcessEvents();
 }
 

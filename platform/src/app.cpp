@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -24,6 +26,50 @@ class EndWithWindow final : public QObject {
     if (watched == parent() && event->type() == QEvent::Close) EndProgram();
     return false;
   }
+};
+
+// A window a user counts as one: not a menu, tooltip or other popup.
+bool OpenWindow(const QWidget* w) {
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+      return w->isVisible();
+    default:
+      return false;
+  }
+}
+
+// After the main window's close, every window hidden or closed checks, once the event has run
+// its course, whether any window is left.
+class EndWithLastWindow final : public QObject {
+ public:
+  explicit EndWithLastWindow(QWidget* window) : QObject(window), main_(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Close && type != QEvent::Hide) return false;
+    if (watched == main_ && type == QEvent::Close && !mainClosed_) {
+      mainClosed_ = true;
+      // The main window may be deleted on its close: the watch goes on from the application.
+      setParent(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(this);
+    }
+    if (mainClosed_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+      QMetaObject::invokeMethod(this, &EndWithLastWindow::endIfNoWindowLeft, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void endIfNoWindowLeft() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.begin(), windows.end(), [this](const QWidget* w) { return w != main_ && OpenWindow(w); }))
+      EndProgram();
+  }
+
+  QPointer<QWidget> main_;
+  bool mainClosed_ = false;
 };
 
 }  // namespace
@@ -57,6 +103,9 @@ void InitApplication(QApplication& app, const QString& programName) {
 
 void EndProgram() { QCoreApplication::exit(0); }
 
-void EndProgramWithWindow(QWidget* window) { new EndWithWindow(window); }
+void EndProgramWithWindow(QWidget* window, ProgramEnd end) {
+  if (end == ProgramEnd::WithMainWindow) new EndWithWindow(window);
+  else new EndWithLastWindow(window);
+}
 
 }  // namespace platform

@@ -113,8 +113,8 @@ bool OpenHelpPage(const QString& fileName) {
   return true;
 }
 
-void ShowStartWindow(QWidget* window) {
-  EndProgramWithWindow(window);
+void ShowStartWindow(QWidget* window, ProgramEnd end) {
+  EndProgramWithWindow(window, end);
   if (qEnvironmentVariable("VORNLEAF_WINDOW_STATE") == QLatin1String("minimized")) window->showMinimized();
   else window->show();
 }

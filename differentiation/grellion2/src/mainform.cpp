@@ -112,7 +112,8 @@ Form1::~Form1() = default;
 Form1& Form1::Open() {
   auto* form = new Form1;
   form->Form_Load();
-  platform::ShowStartWindow(form);
+  // Closed by its close box, the program ends once no other window of it is open.
+  platform::ShowStartWindow(form, platform::ProgramEnd::WithLastWindow);
   return *form;
 }
 

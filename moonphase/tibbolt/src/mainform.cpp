@@ -110,7 +110,8 @@ Form月相& Form月相::Open() {
   }
   auto* form = new Form月相;
   form->Form_Load();
-  platform::ShowStartWindow(form);
+  // Closed by its close box, the program ends with its last window (the place dialog may be open).
+  platform::ShowStartWindow(form, platform::ProgramEnd::WithLastWindow);
   return *form;
 }
 

@@ -23,8 +23,12 @@ bool LoadQtTranslations(const QString& folder);
 // opening. Every program ends through here, never through Qt's quit on the last window
 // closed, which a context menu popped up in the same instant would cancel.
 void EndProgram();
-// Ends the program when the window closes, however it is closed (ShowStartWindow does this
-// for every program's main window).
-void EndProgramWithWindow(QWidget* window);
+// When a program ends by its main window's close: with that window, or once no window of the
+// program is left open (its pads and side windows may outlive the main one). Menus and tooltips
+// are not windows here, so one popped up in the same instant keeps nothing alive.
+enum class ProgramEnd { WithMainWindow, WithLastWindow };
+// Ends the program when the window closes, however it is closed, or after it once the last
+// window has gone (ShowStartWindow does this for every program's main window).
+void EndProgramWithWindow(QWidget* window, ProgramEnd end = ProgramEnd::WithMainWindow);
 
 }  // namespace platform

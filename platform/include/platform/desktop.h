@@ -5,6 +5,8 @@
 // deliverable's name, detached and without arguments; never through a shell or the
 // search path. Web pages open only for http and https addresses.
 
+#include "platform/app.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -50,7 +52,8 @@ bool OpenWebPage(const QString& address);
 bool OpenHelpPage(const QString& fileName);
 
 // Shows a program's first window, its main window, the way its starter asked
-// (VORNLEAF_WINDOW_STATE); the program ends when that window closes (EndProgramWithWindow).
-void ShowStartWindow(QWidget* window);
+// (VORNLEAF_WINDOW_STATE); the program ends when that window closes, or after it when the
+// last window closes (EndProgramWithWindow).
+void ShowStartWindow(QWidget* window, ProgramEnd end = ProgramEnd::WithMainWindow);
 
 }  // namespace platform

@@ -31,13 +31,13 @@ class LoadOnUse {
   }
   // A program's first window: loaded and shown the way its starter asked (minimised or not)
   // the first time, else only shown again.
-  static Form& OpenStart() {
+  static Form& OpenStart(ProgramEnd end = ProgramEnd::WithMainWindow) {
     if (Form* f = slot()) {
       f->show();
       return *f;
     }
     Form& f = Get();
-    ShowStartWindow(&f);
+    ShowStartWindow(&f, end);
     return f;
   }
   static void Unload() {

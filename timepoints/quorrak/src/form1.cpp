@@ -106,7 +106,7 @@ Form1::~Form1() { platform::LoadOnUse<Form1>::Forget(this); }
 
 Form1* Form1::current() { return platform::LoadOnUse<Form1>::IfLoaded(); }
 
-Form1& Form1::Open() { return platform::LoadOnUse<Form1>::OpenStart(); }
+Form1& Form1::Open() { return platform::LoadOnUse<Form1>::OpenStart(platform::ProgramEnd::WithLastWindow); }
 
 void Form1::build() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -287,7 +287,7 @@ void Form1::stopTimers() {
   Timer3.setEnabled(false);
 }
 
-// The close box stops the ticks; the program ends with this window, its main one.
+// The close box closes this window only; the program ends with its last window.
 void Form1::closeEvent(QCloseEvent* event) {
   stopTimers();
   event->accept();
