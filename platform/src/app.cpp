@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
@@ -95,7 +94,7 @@ void InitApplication(QApplication& app, const QString& programName) {
   // Every window of the program carries it, its pads and side windows too.
   QApplication::setWindowIcon(pictures::ProgramIcon(programName));
   // One style everywhere, so that painted button colours show on every desktop.
-  if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  QApplication::setStyle(NewSuiteStyle());
   app.setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   LoadQtTranslations();
   settings::EnsureFirstRun();

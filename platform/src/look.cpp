@@ -1,7 +1,10 @@
 #include "platform/look.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -76,6 +79,57 @@ class FlatButtonStyle : public QProxyStyle {
   }
 };
 
+// The suite's style: Fusion, but a text box's panel and frame, antialiased curves that cost more
+// to draw than the text in the box, are drawn once a look and then copied; every box written
+// once a second repaints its panel.
+class SuiteStyle : public QProxyStyle {
+ public:
+  SuiteStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const QRect r = option->rect;
+    if ((element != PE_PanelLineEdit && element != PE_FrameLineEdit) || !qobject_cast<const QLineEdit*>(widget) ||
+        r.isEmpty() || r.width() * r.height() > kLargestKept) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const qint64 look[] = {element,
+                           r.width(),
+                           r.height(),
+                           static_cast<qint64>(option->state),
+                           frame ? frame->lineWidth : -1,
+                           qRound64(ratio * 1000),
+                           option->palette.cacheKey()};
+    const QString key = QStringLiteral("orrindel-textbox-") + QString::number(qHashBits(look, sizeof look), 36);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+      drawn = QPixmap((QSizeF(r.size()) * ratio).toSize());
+      drawn.setDevicePixelRatio(ratio);
+      drawn.fill(Qt::transparent);
+      QPainter p(&drawn);
+      const QRect within(QPoint(0, 0), r.size());
+      if (frame) {
+        QStyleOptionFrame at(*frame);
+        at.rect = within;
+        QProxyStyle::drawPrimitive(element, &at, &p, widget);
+      } else {
+        QStyleOption at(*option);
+        at.rect = within;
+        QProxyStyle::drawPrimitive(element, &at, &p, widget);
+      }
+      p.end();
+      QPixmapCache::insert(key, drawn);
+    }
+    painter->drawPixmap(r.topLeft(), drawn);
+  }
+
+ private:
+  static constexpr int kLargestKept = 640 * 64;
+};
+
 QStyle* flatButtonStyle() {
   // Shared by every button and never freed: a widget does not own the style it is given.
   static QStyle* style = new FlatButtonStyle;
@@ -83,6 +137,8 @@ QStyle* flatButtonStyle() {
 }
 
 }  // namespace
+
+QStyle* NewSuiteStyle() { return new SuiteStyle; }
 
 QColor VbColor(std::int64_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
@@ -121,6 +177,9 @@ QFont JapaneseFont(const QString& windowsName, double points, bool bold, bool it
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
+  // The suite writes Japanese and numbers, which need no shaping; laying them out without it
+  // costs a fraction, and boxes are written every second.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/settings.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
   qunsetenv("VORNLEAF_WINDOW_STATE");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(platform::NewSuiteStyle());
   app.setFont(platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   QTemporaryDir settingsDir;
   platform::settings::UseFolder(settingsDir.path());

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QStyle;
 class QWidget;
 
 namespace platform {
@@ -32,6 +33,10 @@ QColor ColorFromStored(double value);
 int Twips(int twips);
 QRect TwipsRect(int left, int top, int width, int height);
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+
+// The style every program draws in (Fusion, text boxes' panels kept once drawn), for
+// QApplication::setStyle, which takes it over.
+QStyle* NewSuiteStyle();
 
 // The IPA face standing for a Windows Japanese font name.
 QString FontFamily(const QString& windowsName);
