@@ -8,6 +8,7 @@
 #include "vovi/mainform.h"
 #include "vovi/places.h"
 
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 namespace vovi {
@@ -153,6 +154,28 @@ void 北斗日月五星表示::showPicture(platform::PictureBox* box, std::vecto
   shownKey = std::move(key);
 }
 
+void 北斗日月五星表示::showPlanets(const std::array<sky::PlanetView, 5>& planets) {
+  // Fifteen digits change in most of the thirty boxes every second: those out of sight wait.
+  const QRect inSight = rect();
+  for (std::size_t i = 0; i < planets_.size(); ++i) {
+    const sky::PlanetView& p = planets[i];
+    const PlanetBlock& block = planets_[i];
+    const std::string* texts[] = {&p.ra, &p.dec, &p.altitude, &p.azimuth, &p.distance, &p.semiDiameter};
+    for (std::size_t f = 0; f < block.fields.size(); ++f)
+      if (block.fields[f]->geometry().intersects(inSight)) Write(block.fields[f], *texts[f]);
+    if (!block.disc->geometry().intersects(inSight)) continue;
+    const QSize size = block.disc->size();
+    const qreal dpr = block.disc->devicePixelRatioF();
+    showPicture(block.disc, discKeys_[i], PlanetDiscKey(size, dpr, p.disc),
+                [size, disc = p.disc](qreal ratio) { return PlanetDiscImage(size, ratio, disc); });
+  }
+}
+
+void 北斗日月五星表示::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (lastPlanets_) showPlanets(*lastPlanets_);
+}
+
 void 北斗日月五星表示::ShowTick(const sky::SkyTickView& v) {
   Write(Text1, v.sunLongitude);
   Write(Text58, v.sunRa);
@@ -165,16 +188,8 @@ void 北斗日月五星表示::ShowTick(const sky::SkyTickView& v) {
   Write(Text11, v.moonAzimuth);
   Write(Text27, v.moonPercent);
 
-  for (std::size_t i = 0; i < planets_.size(); ++i) {
-    const sky::PlanetView& p = v.planets[i];
-    const PlanetBlock& block = planets_[i];
-    const std::string* texts[] = {&p.ra, &p.dec, &p.altitude, &p.azimuth, &p.distance, &p.semiDiameter};
-    for (std::size_t f = 0; f < block.fields.size(); ++f) Write(block.fields[f], *texts[f]);
-    const QSize size = block.disc->size();
-    const qreal dpr = block.disc->devicePixelRatioF();
-    showPicture(block.disc, discKeys_[i], PlanetDiscKey(size, dpr, p.disc),
-                [size, disc = p.disc](qreal ratio) { return PlanetDiscImage(size, ratio, disc); });
-  }
+  lastPlanets_ = v.planets;
+  showPlanets(v.planets);
 
   Write(Text15, v.poleStarRa);
   Write(Text16, v.poleStarDec);

@@ -320,10 +320,12 @@ TEST_F(SkyWindowTest, ButtonsStepTheirFields) {
 }
 
 // A tick writes every value into its own field, leaves the fields no step writes empty, and
-// draws both half-sky pictures, the planets' discs and the chosen stored moon.
+// draws both half-sky pictures, the planets' discs and the chosen stored moon (the window
+// widened so that the planet column shows).
 TEST_F(SkyWindowTest, TickWritesEveryField) {
   writeDefaults();
   北斗日月五星表示& w = open({2024, 6, 21, 9, 0, 0, 0});
+  w.resize(platform::Twips(10890), platform::Twips(8640));
   w.Command21_Click();
   setDate(w, "2024", "3", "17", "19", "30");
   w.Timer1_Timer();
@@ -367,12 +369,41 @@ TEST_F(SkyWindowTest, TickWritesEveryField) {
   EXPECT_EQ(w.Picture8->picture().toImage(), w.StoredPicture(*v.phasePicture)->picture().toImage());
 }
 
+// The planet column lies beyond the window's edge until the user widens the window: its boxes
+// are not written while out of sight, and show the last tick's values as soon as they come
+// into sight, and every tick's after.
+TEST_F(SkyWindowTest, ThePlanetColumnIsWrittenOnceTheWindowUncoversIt) {
+  writeDefaults();
+  北斗日月五星表示& w = open({2024, 6, 21, 9, 0, 0, 0});
+  w.show();
+  w.Command21_Click();
+  setDate(w, "2024", "3", "17", "19", "30");
+  w.Timer1_Timer();
+  ASSERT_FALSE(w.Text9->geometry().intersects(w.rect()));
+  EXPECT_EQ(w.Text9->text(), "");
+  EXPECT_EQ(w.Text53->text(), "");
+
+  const auto planets = [&w] { return sky::ComputeSkyTick(*w.lastTick).planets; };
+  const auto jupiter = planets()[2];  // Venus, Mars, Jupiter, Saturn, Mercury
+  w.resize(platform::Twips(10890), platform::Twips(8640));
+  EXPECT_EQ(w.Text9->text().toStdString(), jupiter.ra);
+  EXPECT_EQ(w.Text53->text().toStdString(), planets()[4].altitude);
+  EXPECT_EQ(w.Picture3->picture().toImage().pixelColor(w.Picture3->width() * 405 / 870, w.Picture3->height() * 382 / 825),
+            platform::VbColor(0x00C000));
+
+  setDate(w, "2024", "3", "17", "19", "31");
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text20->text().toStdString(), planets()[2].altitude);
+  EXPECT_NE(w.Text20->text().toStdString(), jupiter.altitude);
+}
+
 // Fifteen digits do not fit the number boxes at any readable size: a box keeps the smallest
 // readable face, shows the first digits and carries the whole number in its tooltip, through
 // every tick; the longitude, the place and the zone at the bottom share one face.
 TEST_F(SkyWindowTest, NumbersKeepAReadableFaceAndCarryTheWholeNumberInTheirTooltip) {
   writeDefaults();
   北斗日月五星表示& w = open({2024, 6, 21, 9, 0, 0, 0});
+  w.resize(platform::Twips(10890), platform::Twips(8640));  // the planet column in sight
   w.show();
   w.Command21_Click();
   for (const char* minute : {"30", "31"}) {

@@ -222,6 +222,9 @@ class 北斗日月五星表示 : public QWidget {
   platform::Timer Timer1{nullptr, 0, true};
   platform::Timer Timer2{nullptr, 1000, true};
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // One planet's block: its six result fields in the order of sky::PlanetView and its disc.
   struct PlanetBlock {
@@ -237,6 +240,9 @@ class 北斗日月五星表示 : public QWidget {
   void buildStoredMoons();
   void connectHandlers();
   void paintModeButtons(int chosen);
+  // Writes the planet column's boxes and discs that lie within the window; the column lies
+  // beyond its right edge until the user widens it.
+  void showPlanets(const std::array<sky::PlanetView, 5>& planets);
   // Shows the drawing in the box unless the box shows that key's drawing already; the box
   // draws it again for any screen the window moves to.
   static void showPicture(platform::PictureBox* box, std::vector<std::int64_t>& shownKey,
@@ -249,6 +255,8 @@ class 北斗日月五星表示 : public QWidget {
   std::optional<int> shownPhase_;
   std::vector<std::int64_t> southKey_, northKey_;
   std::array<std::vector<std::int64_t>, 5> discKeys_{};
+  // The planets of the last tick shown, for the part of the column a widened window uncovers.
+  std::optional<std::array<sky::PlanetView, 5>> lastPlanets_;
 };
 
 }  // namespace vovi
