@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/look.h"
+#include "platform/write.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -325,10 +326,19 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int left, int top, 
   return t;
 }
 
-QFont FittedFont(QFont font, const QString& text, int room) {
-  while (font.pointSizeF() > kSmallestReadablePoints && QFontMetrics(font).horizontalAdvance(text) > room)
+namespace {
+// The font's size stepped down by quarter points until the text fits, never below the floor.
+template <class Fits>
+QFont StepDownUntil(QFont font, Fits fits) {
+  while (font.pointSizeF() > kSmallestReadablePoints && !fits(font))
     font.setPointSizeF(std::max(font.pointSizeF() - 0.25, kSmallestReadablePoints));
   return font;
+}
+}  // namespace
+
+QFont FittedFont(QFont font, const QString& text, int room) {
+  return StepDownUntil(std::move(font),
+                       [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) <= room; });
 }
 
 void FitWrappedCaption(QLabel* label, int flags) {
@@ -337,9 +347,7 @@ void FitWrappedCaption(QLabel* label, int flags) {
     const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
     return needed.width() <= room.width() && needed.height() <= room.height();
   };
-  QFont font = label->font();
-  while (font.pointSizeF() > kSmallestReadablePoints && !fits(font))
-    font.setPointSizeF(std::max(font.pointSizeF() - 0.25, kSmallestReadablePoints));
+  const QFont font = StepDownUntil(label->font(), fits);
   label->setFont(font);
   if (fits(font)) return;
   // Cut as a text box cuts its text: from its beginning on, the whole of it in the tooltip.
@@ -364,8 +372,7 @@ QFont fittedFont(const QLineEdit* box, const QFont& font, const QString& text) {
 
 // The whole of a text the box cannot show, in its tooltip; none while the text fits.
 void ShowCutTextInToolTip(QLineEdit* box) {
-  const QString tip = FitsTextBox(box, box->font(), box->text()) ? QString() : box->text();
-  if (tip != box->toolTip()) box->setToolTip(tip);
+  WriteToolTip(box, FitsTextBox(box, box->font(), box->text()) ? QString() : box->text());
 }
 
 // Keeps the box's tooltip in step with its text once its widest text is found not to fit.

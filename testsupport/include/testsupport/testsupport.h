@@ -12,7 +12,6 @@
 #include <QPoint>
 #include <QByteArray>
 #include <QColor>
-#include <QObject>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
