@@ -143,23 +143,33 @@ QImage LoadPictureFile(const QString& folder, const QString& name, qreal deviceP
   return file ? Drawn(*file, sharp ? kSharpRatio : 1) : QImage();
 }
 
+namespace {
+// Writes the file and its variant into the folder and its sum into `sums`.
+bool WriteFileAndVariant(const QDir& dir, const PictureFile& file, QMap<QString, QByteArray>& sums) {
+  const QString name = QString::fromUtf8(file.name);
+  const QByteArray bytes = Bmp(Drawn(file, 1));
+  const QByteArray variant = Bmp(Drawn(file, kSharpRatio));
+  if (bytes.isEmpty() || variant.isEmpty()) return false;
+  sums.insert(name, Sum(bytes));
+  return WriteBytes(dir.filePath(name), bytes) && WriteBytes(dir.filePath(SharpVariantName(name)), variant);
+}
+}  // namespace
+
 bool WritePictureFile(const QString& folder, const QString& name) {
   const PictureFile* file = find(name);
   if (!file || !QDir().mkpath(folder)) return false;
   const QDir dir(folder);
-  const QByteArray bytes = Bmp(Drawn(*file, 1));
-  const QByteArray variant = Bmp(Drawn(*file, kSharpRatio));
-  if (bytes.isEmpty() || variant.isEmpty()) return false;
   QMap<QString, QByteArray> sums = ReadSums(dir);
-  sums.insert(name, Sum(bytes));
-  return WriteBytes(dir.filePath(name), bytes) && WriteBytes(dir.filePath(SharpVariantName(name)), variant) &&
-         WriteSums(dir, sums);
+  return WriteFileAndVariant(dir, *file, sums) && WriteSums(dir, sums);
 }
 
 bool WritePictureFiles(const QString& folder) {
+  if (!QDir().mkpath(folder)) return false;
+  const QDir dir(folder);
+  QMap<QString, QByteArray> sums = ReadSums(dir);
   bool ok = true;
-  for (const PictureFile& file : kPictureFiles) ok = WritePictureFile(folder, QString::fromUtf8(file.name)) && ok;
-  return ok;
+  for (const PictureFile& file : kPictureFiles) ok = WriteFileAndVariant(dir, file, sums) && ok;
+  return WriteSums(dir, sums) && ok;
 }
 
 }  // namespace pictures
