@@ -24,4 +24,12 @@ NewMoonSearch RunNewMoonSearch(double T, SolarLongitudeOf solarLongitude, int ma
   return search;
 }
 
+Lunation LunationOfSearch(double T, const NewMoonSearch& stopped, SolarLongitudeOf solarLongitude) {
+  constexpr double kPastTheNext = 31 * kCenturiesPerDay;
+  Lunation l;
+  l.begin = T - stopped.s;
+  l.end = l.begin + kPastTheNext - RunNewMoonSearch(l.begin + kPastTheNext, solarLongitude).s;
+  return l;
+}
+
 }  // namespace engine

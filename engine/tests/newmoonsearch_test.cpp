@@ -61,5 +61,32 @@ TEST(NewMoonSearch, AlwaysEndsOverAYearOfStarts) {
   }
 }
 
+// The lunation runs from the new moon found to the next, of 2024-02-10 07:59 JST; a search
+// from any moment inside it finds the same new moon, and one from just past its end the next.
+TEST(Lunation, RunsFromTheNewMoonFoundToTheNext) {
+  const double T = centuries(2024, 1, 21, 20, 57);
+  const Lunation l = LunationOfSearch(T, RunNewMoonSearch(T, SunApparentLongitude), SunApparentLongitude);
+  EXPECT_TRUE(l.holds(T));
+  const double tolerance = 0.03 * kCenturiesPerDay;  // the search's last steps are 26 minutes
+  EXPECT_NEAR(l.begin, centuries(kNewMoon[0], kNewMoon[1], kNewMoon[2], kNewMoon[3], kNewMoon[4]), tolerance);
+  EXPECT_NEAR(l.end, centuries(2024, 2, 10, 7, 59), tolerance);
+  const double late = l.end - 0.1 * kCenturiesPerDay;
+  EXPECT_NEAR(late - RunNewMoonSearch(late, SunApparentLongitude).s, l.begin, tolerance);
+  const double past = l.end + 0.1 * kCenturiesPerDay;
+  EXPECT_NEAR(past - RunNewMoonSearch(past, SunApparentLongitude).s, l.end, tolerance);
+  EXPECT_FALSE(l.holds(past));
+  EXPECT_FALSE(l.holds(l.begin - 0.1 * kCenturiesPerDay));
+}
+
+TEST(Lunation, HoldsItsStartAndLastsOneLunationOverAYearOfStarts) {
+  for (int day = 0; day < 365; day += 3) {
+    const double T = centuries(2026, 1, 1, 12, 0) + day * kCenturiesPerDay;
+    const Lunation l = LunationOfSearch(T, RunNewMoonSearch(T, SunApparentLongitude), SunApparentLongitude);
+    EXPECT_TRUE(l.holds(T)) << day;
+    EXPECT_GT((l.end - l.begin) / kCenturiesPerDay, 29.2) << day;
+    EXPECT_LT((l.end - l.begin) / kCenturiesPerDay, 29.95) << day;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace platform {
 
@@ -60,27 +60,52 @@ std::optional<double> ReadNumber(std::string_view text) {
   };
   stripIdeographic(text, true);
   stripIdeographic(text, false);
+  // Every number text of the suite has '.' for its decimal mark, whatever the desktop's
+  // locale: the C library's readers and writers follow the locale, std::from_chars and
+  // std::to_chars never do.
   std::size_t i = 0;
   const std::size_t n = text.size();
+  const bool negative = i < n && text[i] == '-';
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t wholeBegin = i;
   std::size_t digits = 0;
   while (i < n && text[i] >= '0' && text[i] <= '9') { ++i; ++digits; }
+  const std::string_view whole = text.substr(wholeBegin, i - wholeBegin);
+  std::string_view fraction;
   if (i < n && text[i] == '.') {
-    ++i;
+    const std::size_t fractionBegin = ++i;
     while (i < n && text[i] >= '0' && text[i] <= '9') { ++i; ++digits; }
+    fraction = text.substr(fractionBegin, i - fractionBegin);
   }
   if (digits == 0) return std::nullopt;
+  std::int64_t exponent = 0;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
+    const bool negativeExponent = i < n && text[i] == '-';
     if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    while (i < n && text[i] >= '0' && text[i] <= '9') { ++i; ++expDigits; }
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits)
+      exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000'000);
     if (expDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != n) return std::nullopt;
-  const std::string s(text);
-  const double v = std::strtod(s.c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
+  // from_chars takes no '+' before the number.
+  const std::string_view number = text.substr(!negative && wholeBegin > 0 ? 1 : 0);
+  double v = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+  if (error == std::errc::result_out_of_range) {
+    // Beyond the doubles: too large is no number, too small reads as zero. The first
+    // digit that is not 0 gives the number's power of ten.
+    const auto lead = whole.find_first_not_of('0');
+    const std::int64_t power =
+        lead != std::string_view::npos
+            ? static_cast<std::int64_t>(whole.size() - lead) - 1
+            : -static_cast<std::int64_t>(fraction.find_first_not_of('0')) - 1;
+    if (power + exponent >= 0) return std::nullopt;
+    return negative ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -103,19 +128,29 @@ std::optional<float> ReadSingle(std::string_view text) {
 std::optional<float> ReadSingle(const QString& text) { return ReadSingle(text.toStdString()); }
 
 namespace {
+// x rounded to 1 + `decimals` significant digits: the digits as "[-]d.ddd" into `mantissa`
+// and the power of ten returned.
+int Scientific(double x, int decimals, std::string& mantissa) {
+  char buf[64];
+  const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, decimals).ptr;
+  const std::string_view s(buf, static_cast<std::size_t>(written - buf));  // [-]d.ddde[+-]xx
+  const auto e = s.find('e');
+  mantissa.assign(s.substr(0, e));
+  std::string_view power = s.substr(e + 1);
+  if (power.starts_with('+')) power.remove_prefix(1);
+  int exp = 0;
+  std::from_chars(power.data(), power.data() + power.size(), exp);
+  return exp;
+}
+
 // Rounds to `digits` significant digits and writes the shortest plain form; the exponent
 // form ("1.5E+20", "1E-05") below 1e-4 and from 10^digits up.
 std::string significant(double x, int digits) {
   if (std::isnan(x)) return "0";
   if (std::isinf(x)) return x > 0 ? "1E+308" : "-1E+308";
   if (x == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*E", digits - 1, x);
-  // buf: [-]d.dddE[+-]xx
-  std::string s(buf);
-  const auto e = s.find('E');
-  std::string mant = s.substr(0, e);
-  const int exp = std::atoi(s.c_str() + e + 1);
+  std::string mant;
+  const int exp = Scientific(x, digits - 1, mant);
   const bool neg = mant[0] == '-';
   if (neg) mant.erase(0, 1);
   std::string ds;
@@ -126,9 +161,9 @@ std::string significant(double x, int digits) {
   if (exp >= digits || exp < -4) {
     out = ds.substr(0, 1);
     if (ds.size() > 1) out.append(1, '.').append(ds, 1);
-    char eb[16];
-    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-    out += eb;
+    const std::string expDigits = std::to_string(std::abs(exp));
+    out.append(1, 'E').append(1, exp < 0 ? '-' : '+');
+    out.append(expDigits.size() < 2 ? 2 - expDigits.size() : 0, '0').append(expDigits);
   } else if (exp < 0) {
     out = "0.";
     out.append(static_cast<std::size_t>(-exp - 1), '0').append(ds);
@@ -159,12 +194,11 @@ std::string FormatMask(double x, std::string_view mask) {
   const std::size_t decimals = dot == std::string_view::npos ? 0 : mask.size() - dot - 1;
   // The value's decimal form to 15 significant digits, as the other number texts take it,
   // rounded once, half away from zero: "d.dddddddddddddd" and its power of ten.
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  std::string mantissa;
+  const int exp = Scientific(std::fabs(x), 14, mantissa);
   std::string digits;
-  for (const char* c = buf; *c && *c != 'e'; ++c)
-    if (*c != '.') digits += *c;
-  const int exp = std::atoi(std::strchr(buf, 'e') + 1);
+  for (char c : mantissa)
+    if (c != '.') digits += c;
   // The same digits as a whole part and a fraction.
   std::string whole;
   std::string fraction;

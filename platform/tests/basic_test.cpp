@@ -1,8 +1,14 @@
 #include "platform/basic.h"
 
+#include "testsupport/testsupport.h"
+
+#include <QString>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -36,7 +42,27 @@ TEST(WholeNumbers, IntFixAndTruncatingMod) {
   EXPECT_EQ(Mod(5, 0), std::nullopt);
 }
 
-TEST(ReadingText, NumbersAndNotNumbers) {
+// Number texts have '.' for their decimal mark under any locale: every case of the tables
+// below runs in the test's own locale and again under a German one, whose decimal mark is
+// a comma.
+class NumberTexts : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (!GetParam()) return;
+    locale_ = std::make_unique<testsupport::CommaDecimalLocale>();
+    ASSERT_TRUE(locale_->active());
+  }
+  void TearDown() override { locale_.reset(); }
+
+ private:
+  std::unique_ptr<testsupport::CommaDecimalLocale> locale_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberTexts, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "UnderACommaDecimalLocale" : "InTheTestsLocale";
+});
+
+TEST_P(NumberTexts, ReadNumbersAndNotNumbers) {
   struct Case {
     const char* text;
     std::optional<double> value;
@@ -46,15 +72,28 @@ TEST(ReadingText, NumbersAndNotNumbers) {
       {".5", 0.5},        {"5.", 5},       {"1E3", 1000},   {"09", 9},   {"\xE3\x80\x80" "12", 12},
       {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"abc", std::nullopt},
       {"12a", std::nullopt}, {"1e", std::nullopt}, {"1 2", std::nullopt}, {"1e999", std::nullopt},
+      {"34.39", 34.39},   {"34,39", std::nullopt}, {"1,5", std::nullopt}, {"-11.9585923047387", -11.9585923047387},
+      {"2451075.5", 2451075.5}, {"+.25e+2", 25}, {"1e-310", 1e-310}, {"1e-999", 0}, {"0.001e-400", 0},
+      {"99999e-312", 99999e-312}, {"0.1e310", std::nullopt}, {"100e307", std::nullopt}, {"0.1e309", 1e308},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadNumber(std::string_view(c.text)), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadNumber(std::string_view(c.text)), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ReadNumber(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+  }
+  // Below the smallest double a negative number reads as a negative zero, as it always has.
+  const auto tiny = ReadNumber(std::string_view("-1e-400"));
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(*tiny, 0);
+  EXPECT_TRUE(std::signbit(*tiny));
   EXPECT_EQ(ReadInt16(std::string_view("40000")), std::nullopt);
   EXPECT_EQ(ReadInt16(std::string_view("2.5")), 2);
   EXPECT_EQ(ReadSingle(std::string_view("1e39")), std::nullopt);
   EXPECT_FLOAT_EQ(*ReadSingle(std::string_view("135.29")), 135.29f);
+  EXPECT_FLOAT_EQ(*ReadSingle(QStringLiteral("34.39")), 34.39f);
+  EXPECT_EQ(ReadInt32(QStringLiteral("2147483647.4")), 2147483647);
 }
 
-TEST(TextForms, SignificantDigitsWithoutTrailingZeros) {
+TEST_P(NumberTexts, WriteSignificantDigitsWithoutTrailingZeros) {
   struct Case {
     double x;
     const char* text;
@@ -64,17 +103,22 @@ TEST(TextForms, SignificantDigitsWithoutTrailingZeros) {
       {0.25, "0.25"},         {-0.25, "-0.25"},         {1.0 / 3, "0.333333333333333"},
       {2.0 / 3, "0.666666666666667"}, {29.530588853, "29.530588853"}, {135.29, "135.29"},
       {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1e-5, "1E-05"}, {0.0001, "0.0001"},
-      {2451075.5, "2451075.5"},
+      {2451075.5, "2451075.5"}, {89.3665164790422, "89.3665164790422"}, {-11.9585923047387, "-11.9585923047387"},
+      {1.5e20, "1.5E+20"},    {-2.5e-7, "-2.5E-07"},    {1e-100, "1E-100"}, {1.7976931348623157e308, "1.79769313486232E+308"},
+      {999999999999999.5, "1E+15"}, {1000000000000005.0, "1E+15"}, {std::numeric_limits<double>::quiet_NaN(), "0"},
   };
   for (const auto& c : doubles) EXPECT_EQ(DoubleText(c.x), c.text) << c.x;
   EXPECT_EQ(SingleText(135.29f), "135.29");
   EXPECT_EQ(SingleText(34.39f), "34.39");
   EXPECT_EQ(SingleText(1.0f / 3), "0.3333333");
   EXPECT_EQ(SingleText(300.0f), "300");
+  EXPECT_EQ(SingleText(-1.5e-5f), "-1.5E-05");
+  EXPECT_EQ(SingleQText(266.188f), QStringLiteral("266.188"));
+  EXPECT_EQ(DoubleQText(5.919424112), QStringLiteral("5.919424112"));
   EXPECT_EQ(IntText(-3), "-3");
 }
 
-TEST(TextForms, Masks) {
+TEST_P(NumberTexts, WriteMasks) {
   struct Case {
     double x;
     const char* mask;
@@ -84,14 +128,16 @@ TEST(TextForms, Masks) {
       {5, "00", "05"},          {5, "0", "5"},              {12.5, "0", "13"},
       {-2.5, "0", "-3"},        {0.123456, "0.0000", "0.1235"}, {-0.00001, "0.0000", "0.0000"},
       {45.678, "0.000000", "45.678000"}, {0.99999, "0.00", "1.00"}, {123, "00", "123"},
-      {1.5, "0.000000000000", "1.500000000000"},
+      {1.5, "0.000000000000", "1.500000000000"}, {5.919424112, "0.0000", "5.9194"},
+      {5.919424112, "0.000000000", "5.919424112"}, {-20.5, "0.000000", "-20.500000"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatMask(c.x, c.mask), c.text) << c.x << ' ' << c.mask;
+  EXPECT_EQ(FormatQMask(34.39, "0.00"), QStringLiteral("34.39"));
 }
 
 // A mask rounds the value's 15-digit decimal form once, half away from zero: a value
 // just below a half never gains a digit from a first rounding to a few more decimals.
-TEST(TextForms, MasksRoundOnceHalfAwayFromZero) {
+TEST_P(NumberTexts, MasksRoundOnceHalfAwayFromZero) {
   struct Case {
     const char* name;
     double x;

@@ -55,8 +55,18 @@ void MainForm::Timer4_Timer() {
     Timer3.setEnabled(true);
     moonAge = age;
     searchEndedAt = now;
+    moonLunation = engine::LunationOfSearch(StartupCenturies(now), moonSearch, engine::SunApparentLongitude);
   }
   Write(Text22, platform::FormatQMask(age, "0.000000000"));
+}
+
+void MainForm::KeepMoonAgeWithin(const TickMoment& now) {
+  const double T = StartupCenturies(now);
+  if (!searchEndedAt || moonLunation.holds(T)) return;
+  const engine::NewMoonSearch search = engine::RunNewMoonSearch(T, engine::SunApparentLongitude);
+  moonAge = engine::NewMoonSearchAgeDays(search);
+  searchEndedAt = now;
+  moonLunation = engine::LunationOfSearch(T, search, engine::SunApparentLongitude);
 }
 
 TickInput MainForm::RealTimeTickInput() const {
@@ -75,7 +85,6 @@ TickInput MainForm::RealTimeTickInput() const {
   s.moonG = st.readInt16(QStringLiteral("MOONG"));
   s.sekki = st.readDouble(QStringLiteral("SEKKI"));
   s.sitijunikou = st.read(QStringLiteral("SITIJUNIKOU")).toStdString();
-  if (searchEndedAt) in.moonAge = MoonAgeBase{moonAge, *searchEndedAt};
   return in;
 }
 
@@ -89,7 +98,9 @@ void MainForm::KeepTickSettings(const TickSettings& settings) {
 }
 
 void MainForm::Timer1_Timer() {
-  const TickInput in = RealTimeTickInput();
+  TickInput in = RealTimeTickInput();
+  KeepMoonAgeWithin(in.moment);
+  if (searchEndedAt) in.moonAge = MoonAgeBase{moonAge, *searchEndedAt};
   KeepTickSettings(in.settings);
   ApplyTick(ComputeTick(in));
 }

@@ -42,7 +42,6 @@ void MainForm::Timer2_Timer() {
   TickInput in = RealTimeTickInput();
   in.mode = TickMode::kTimeLapse;
   in.moment = *lastLapseMoment;
-  in.moonAge.reset();
   KeepTickSettings(in.settings);
   ApplyTick(ComputeTick(in));
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -131,6 +132,70 @@ TEST_F(MainFormTickTest, TickFillsTheWindowAndTheAgeFollowsTheClock) {
   w.Timer1_Timer();
   EXPECT_EQ(w.Text22->text(), platform::FormatQMask(age + 1.0 / 24, "0.0000"));
   EXPECT_EQ(w.Text6->text(), QStringLiteral("13"));
+}
+
+// The age a hub started at that moment shows at its first tick.
+QString AgeOfAStartAt(const platform::CivilTime& at) {
+  testsupport::FixedClock clock(at);
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  for (int calls = 0; w.Timer4.interval() != 0 && calls < 10000; ++calls) w.Timer4_Timer();
+  w.Timer1_Timer();
+  const QString age = w.Text22->text();
+  delete &w;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return age;
+}
+
+// Left running across a new moon (that of 2026-07-14 18:43 JST), the age starts again from
+// it; a clock set back before the new moon found starts it again too. Between new moons it
+// only runs on with the clock.
+TEST_F(MainFormTickTest, TheAgeStartsAgainAtTheNextNewMoonAndWhenTheClockGoesBack) {
+  const platform::CivilTime kBefore{2026, 7, 14, 12, 0, 0, 0}, kAfter{2026, 7, 16, 12, 0, 0, 0},
+      kBack{2026, 7, 10, 12, 0, 0, 0}, kDayOn{2026, 7, 11, 12, 0, 0, 0};
+  const QString startedAfter = AgeOfAStartAt(kAfter);
+  const QString startedBack = AgeOfAStartAt(kBack);
+  EXPECT_EQ(startedAfter, QStringLiteral("1.7192"));
+
+  platform::Clock::setFixed(kBefore);
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  w.Timer1_Timer();
+  EXPECT_GT(platform::ReadNumber(w.Text22->text()).value_or(0), 29);
+
+  platform::Clock::setFixed(kAfter);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text22->text(), startedAfter);
+
+  platform::Clock::setFixed(kBack);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.Text22->text(), startedBack);
+
+  const double age = w.moonAge;
+  platform::Clock::setFixed(kDayOn);
+  w.Timer1_Timer();
+  EXPECT_EQ(w.moonAge, age) << "no new search within the lunation";
+  EXPECT_EQ(w.Text22->text(), platform::FormatQMask(age + 86400 * 0.000011574074074074073, "0.0000"));
+}
+
+// Hour by hour across the new moon the age never passes a lunation, and it ends where a
+// start at the last hour begins, to within the search's last step of 26 minutes.
+TEST_F(MainFormTickTest, TheAgeRunningHourByHourAcrossANewMoonStaysWithinALunation) {
+  const platform::CivilTime kAfter{2026, 7, 16, 12, 0, 0, 0};
+  const double startedAfter = platform::ReadNumber(AgeOfAStartAt(kAfter)).value_or(0);
+  platform::Clock::setFixed(platform::CivilTime{2026, 7, 14, 12, 0, 0, 0});
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  RunSearch(w);
+  double least = 100, most = 0;
+  for (int hour = 0; hour <= 48; ++hour) {
+    w.Timer1_Timer();
+    const double shown = platform::ReadNumber(w.Text22->text()).value_or(-1);
+    least = std::min(least, shown);
+    most = std::max(most, shown);
+    platform::Clock::advance(3600);
+  }
+  EXPECT_LT(most, 29.6);
+  EXPECT_LT(least, 1.0 / 24 + 0.02) << "the age began again from 0 within the hour";
+  EXPECT_NEAR(platform::ReadNumber(w.Text22->text()).value_or(0), startedAfter, 0.02);
 }
 
 TEST_F(MainFormTickTest, ASettingThatIsNoNumberIsReadAsItsFirstRunDefault) {

@@ -21,11 +21,15 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,49 @@ TempDataFolder::~TempDataFolder() {
   } else {
     qunsetenv("ORRINDEL_DATA_DIR");
   }
+}
+
+namespace {
+// The German locale built once for the test program, or the empty text when it could not be.
+QString BuiltCommaLocaleFolder() {
+  static const QString folder = [] {
+    static QTemporaryDir dir;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                   QStringLiteral("UTF-8"), QDir(dir.path()).filePath("de_DE.UTF-8")});
+    const bool built = dir.isValid() && localedef.waitForFinished(120000) &&
+                       localedef.exitStatus() == QProcess::NormalExit && localedef.exitCode() == 0;
+    if (!built)
+      ADD_FAILURE() << "localedef could not build de_DE.UTF-8: " << localedef.errorString().toStdString() << ' '
+                    << localedef.readAllStandardError().toStdString();
+    return built ? dir.path() : QString();
+  }();
+  return folder;
+}
+}  // namespace
+
+CommaDecimalLocale::CommaDecimalLocale() : previousLocale_(std::setlocale(LC_ALL, nullptr)) {
+  const QString folder = BuiltCommaLocaleFolder();
+  if (folder.isEmpty()) return;
+  const std::pair<const char*, QByteArray> environment[] = {{"LOCPATH", QFile::encodeName(folder)},
+                                                            {"LC_ALL", "de_DE.UTF-8"}};
+  for (const auto& [name, value] : environment) {
+    previousEnvironment_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv(name, value);
+  }
+  active_ = std::setlocale(LC_ALL, "") != nullptr && std::localeconv()->decimal_point == std::string_view(",");
+  if (!active_) ADD_FAILURE() << "the C library did not take the German locale built in " << folder.toStdString();
+}
+
+CommaDecimalLocale::~CommaDecimalLocale() {
+  for (const auto& [name, value] : previousEnvironment_) {
+    if (value) {
+      qputenv(name.constData(), *value);
+    } else {
+      qunsetenv(name.constData());
+    }
+  }
+  std::setlocale(LC_ALL, previousLocale_.constData());
 }
 
 namespace {

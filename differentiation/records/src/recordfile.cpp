@@ -124,11 +124,24 @@ Status RecordFile::write(int number, const QStringList& fields) {
   const off_t offset = static_cast<off_t>(number - 1) * layout_.recordLength;
   const QByteArray bytes = EncodeRecord(layout_, fields);
   FileLock lock(fd_, LOCK_EX);
+  struct stat before {};
+  if (::fstat(fd_, &before) != 0) return Status::WriteFailed;
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::pwrite(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Status::WriteFailed;
+    if (n <= 0) {
+      // A full disk or a size limit can stop a record part-way. What it added beyond the
+      // file's end goes again, so that no piece of a record is counted or written after.
+      const int error = errno;
+      struct stat after {};
+      if (::fstat(fd_, &after) == 0 && after.st_size > before.st_size) {
+        while (::ftruncate(fd_, before.st_size) != 0 && errno == EINTR) {
+        }
+      }
+      errno = error;
+      return Status::WriteFailed;
+    }
     done += n;
   }
   return Status::Ok;

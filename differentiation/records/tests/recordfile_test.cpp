@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -54,6 +56,29 @@ class WithoutPermissionOverride {
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2]{};
   bool changed_ = false;
+};
+
+// A file-size limit for the process, as a disk that fills at that size: a write stops there
+// and the next one fails (the signal the limit sends is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    set_ = ::getrlimit(RLIMIT_FSIZE, &previous_) == 0;
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    set_ = set_ && ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = nullptr;
+  bool set_ = false;
 };
 
 class RecordFileTest : public ::testing::Test {
@@ -197,6 +222,55 @@ TEST_F(RecordFileTest, AReadOnlyFileStillReadsButRefusesWrites) {
     EXPECT_EQ(file.write(1, Texts({u"x"_qs})), Status::WriteFailed);
   }
   EXPECT_EQ(FileBytes(pathOf(ClimateTable)), before);
+}
+
+// A disk that fills part-way through a record added at the end leaves the file as it was:
+// no piece of the record is counted or read as one, and the next record added lands whole
+// in its place. A record rewritten within the file needs no room and is written.
+TEST_F(RecordFileTest, ARecordThatDoesNotFitLeavesTheFileAsItWas) {
+  constexpr qint64 kFive = 5 * 654;
+  const auto record = [](int n) {
+    return Texts({QString::number(n), u"春分%1"_qs.arg(n), QString(200, QChar(u'気'))});
+  };
+  {
+    RecordFile file(OverallTable, folder());
+    for (int n = 1; n <= 5; ++n) ASSERT_EQ(file.write(n, record(n)), Status::Ok);
+  }
+  const QByteArray before = FileBytes(pathOf(OverallTable));
+  ASSERT_EQ(before.size(), kFive);
+
+  for (const int fits : {34, 400, 653}) {
+    SCOPED_TRACE(fits);
+    RecordFile file(OverallTable, folder());
+    {
+      FileSizeLimit limit(kFive + fits);
+      ASSERT_TRUE(limit.set());
+      EXPECT_EQ(file.write(6, record(6)), Status::WriteFailed);
+      EXPECT_EQ(file.write(9, record(9)), Status::WriteFailed) << "beyond the end, past a gap";
+    }
+    EXPECT_EQ(file.count(), 5);
+    EXPECT_EQ(FileBytes(pathOf(OverallTable)), before);
+    for (int n = 1; n <= 5; ++n) {
+      QStringList read;
+      ASSERT_EQ(file.read(n, read), Status::Ok);
+      EXPECT_EQ(read[0].trimmed(), QString::number(n));
+    }
+  }
+
+  RecordFile file(OverallTable, folder());
+  {
+    FileSizeLimit limit(kFive);
+    ASSERT_TRUE(limit.set());
+    EXPECT_EQ(file.write(5, record(55)), Status::Ok);
+  }
+  ASSERT_EQ(file.write(6, record(6)), Status::Ok);
+  EXPECT_EQ(file.count(), 6);
+  QStringList read;
+  ASSERT_EQ(file.read(6, read), Status::Ok);
+  EXPECT_EQ(read[1].trimmed(), u"春分6"_qs);
+  ASSERT_EQ(file.read(5, read), Status::Ok);
+  EXPECT_EQ(read[0].trimmed(), u"55"_qs);
+  EXPECT_EQ(FileBytes(pathOf(OverallTable)).left(4 * 654), before.left(4 * 654));
 }
 
 TEST_F(RecordFileTest, AFolderThatCannotBeMadeIsReportedAsSuch) {

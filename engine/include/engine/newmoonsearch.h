@@ -31,4 +31,18 @@ inline double NewMoonSearchAgeDays(const NewMoonSearch& search) { return search.
 // number of steps keeps a series that never dips below the threshold from looping.
 NewMoonSearch RunNewMoonSearch(double T, SolarLongitudeOf solarLongitude, int maxSteps = 100000);
 
+// The lunation an age found by the search counts within: from the new moon the search
+// stopped at to the next one, which the same search finds run back from 31 days after the
+// first (a lunation lasts 29.3 to 29.9 days). An age kept running by the clock holds for
+// the moments inside it; for one outside it, the clock having passed the next new moon or
+// gone back before the one found, the search must run again from that moment.
+struct Lunation {
+  double begin = 0;  // T of the new moon found
+  double end = 0;    // T of the next one
+  bool holds(double T) const { return begin <= T && T < end; }
+};
+
+// The lunation of a search that stopped at the present moment T.
+Lunation LunationOfSearch(double T, const NewMoonSearch& stopped, SolarLongitudeOf solarLongitude);
+
 }  // namespace engine

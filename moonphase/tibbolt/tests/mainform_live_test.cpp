@@ -151,6 +151,38 @@ TEST_F(LivePanelWindowTest, AgeTicksWithTheClockOnceTheSearchHasEnded) {
   EXPECT_NEAR(Number(w.Text41->text()), 3.5 + 2 * kSecond, 1e-12);
 }
 
+// Left running across the new moon of 2026-07-14 18:43, the age starts again from it, as a
+// calendar started after it shows; a clock set back before the new moon found starts it
+// again too. Between new moons it only runs on with the clock.
+TEST_F(LivePanelWindowTest, AgeStartsAgainAtTheNextNewMoonAndWhenTheClockGoesBack) {
+  const CivilTime kBefore{2026, 7, 14, 12, 0, 0, 0}, kAfter{2026, 7, 16, 12, 0, 0, 0},
+      kBack{2026, 7, 10, 12, 0, 0, 0};
+  const auto ageOfAStartAt = [this](const CivilTime& at) {
+    tibbolt::Form月相& started = open(at);
+    runSearch(started);
+    started.Timer6_Timer();
+    return started.Text41->text();
+  };
+  const QString startedAfter = ageOfAStartAt(kAfter);
+  const QString startedBack = ageOfAStartAt(kBack);
+  EXPECT_EQ(startedAfter, QStringLiteral("1.71923176018211"));
+
+  tibbolt::Form月相& w = open(kBefore);
+  runSearch(w);
+  w.Timer6_Timer();
+  EXPECT_GT(Number(w.Text41->text()), 29);
+  setClock(kAfter);
+  w.Timer6_Timer();
+  EXPECT_EQ(w.Text41->text(), startedAfter);
+  setClock(kBack);
+  w.Timer6_Timer();
+  EXPECT_EQ(w.Text41->text(), startedBack);
+  const double back = Number(startedBack);
+  platform::Clock::advance(86400);
+  w.Timer6_Timer();
+  EXPECT_NEAR(Number(w.Text41->text()), back + 1, 1e-12) << "a day on, no new moon passed";
+}
+
 // The moon at the ephemeris' worked example: 2024-01-01 09:00:00 at 135.29 E, 34.39 N, the
 // upper limb at 17.883739 degrees after refraction, azimuth 360 - 86.980790405.
 TEST_F(LivePanelWindowTest, PanelAtTheWorkedExample) {

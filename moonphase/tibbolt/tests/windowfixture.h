@@ -30,8 +30,9 @@ class CalendarWindowTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  // Sets the clock and creates and loads the window.
+  // Sets the clock and creates and loads the window, in place of one opened before.
   tibbolt::Form月相& open(const platform::CivilTime& at) {
+    delete window_.data();
     clock_.reset();
     clock_ = std::make_unique<testsupport::FixedClock>(at);
     window_ = new tibbolt::Form月相;

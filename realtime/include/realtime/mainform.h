@@ -42,7 +42,7 @@ class MainForm : public QWidget {
   void Timer1_Timer();
   // The term ticker (Timer3): the term's description moves left until it has left the frame.
   void Timer3_Timer();
-  // What the real-time tick reads: the clock and the settings, and the search's age.
+  // What the real-time tick reads: the clock and the settings (the moon age it adds itself).
   TickInput RealTimeTickInput() const;
   // Writes a tick's result into the controls; a value the tick left out changes nothing.
   void ApplyTick(const TickView& view);
@@ -51,6 +51,11 @@ class MainForm : public QWidget {
   engine::NewMoonSearch moonSearch;
   // The clock reading at which the search ended; the moon age runs on from there.
   std::optional<TickMoment> searchEndedAt;
+  // The lunation the running age counts within. A real-time tick outside it (the clock has
+  // passed the next new moon, or gone back before the one found) runs the search again,
+  // whole, from its own moment, and the age runs on from there.
+  engine::Lunation moonLunation;
+  void KeepMoonAgeWithin(const TickMoment& now);
 
   // The idle routine.
   void Timer5_Timer();

@@ -17,7 +17,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -118,6 +121,26 @@ class FixedClock {
  public:
   explicit FixedClock(const platform::CivilTime& t) { platform::Clock::setFixed(t); }
   ~FixedClock() { platform::Clock::setFixed(std::nullopt); }
+};
+
+// The desktop's locale set to German for the life of the object, as a program started under
+// it has it: LC_ALL in the environment and the C library's locale taken from there, as
+// QApplication does at its start. Its decimal mark is a comma, like that of most of Europe,
+// Brazil and Russia. The locale is built with localedef into a temporary folder named by
+// LOCPATH, so no locale need be installed; one that cannot be built or set fails the test.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale();
+  ~CommaDecimalLocale();
+  CommaDecimalLocale(const CommaDecimalLocale&) = delete;
+  CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
+  // Whether the C library now writes numbers with a decimal comma.
+  bool active() const { return active_; }
+
+ private:
+  QByteArray previousLocale_;
+  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> previousEnvironment_;
+  bool active_ = false;
 };
 
 // Saves a PNG of the widget as build/snapshots/<name>.png; returns the file's path. A picture

@@ -31,7 +31,9 @@ class MoonAge {
   SearchTick Search(const platform::CivilTime& now);
 
   // One tick of the running age: the new text of the age box, or nothing while the search
-  // runs. The age is the one found plus the clock time since the search ended. A number
+  // runs. The age is the one found plus the clock time since the search ended. A clock
+  // that has passed the next new moon, or gone back before the one found, runs the search
+  // again, whole, from `now`, and the age runs on from what it finds. A number
   // the user typed into the box (`boxText` differs from the last text written) is taken
   // as the age at the previous tick and runs on from there; a text that is not a number
   // is replaced by the running age.
@@ -41,7 +43,11 @@ class MoonAge {
   const engine::NewMoonSearch& search() const { return search_; }
 
  private:
+  // The age found by a search that ended at `now`, and the lunation it counts within.
+  void startAt(const platform::CivilTime& now, double age);
+
   engine::NewMoonSearch search_;
+  engine::Lunation lunation_;
   QString shown_;           // the text last written into the age box
   double baseAge_ = 0;      // days, at baseSeconds_
   double baseSeconds_ = 0;  // ClockSeconds of the moment baseAge_ held
