@@ -69,18 +69,6 @@ bool Desktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); 
 
 bool StartProgram(const QString& name, WindowStyle style) { return CurrentDesktop().startProgram(name, style); }
 
-namespace {
-// An address as a message shows it: a long one (a setting pasted wrong) is cut, so that the
-// box stays smaller than the screen.
-QString ShownAddress(const QString& address) {
-  constexpr qsizetype kLongest = 200;
-  if (address.size() <= kLongest) return address;
-  qsizetype cut = kLongest;
-  if (address.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
-  return address.left(cut) + QChar(0x2026);
-}
-}  // namespace
-
 bool OpenWebPage(const QString& address) {
   const QString a = address.trimmed();
   if (a.isEmpty()) {

@@ -44,4 +44,12 @@ void ShowPlainMessage(const QString& text, const QString& title) { Messages().pl
 bool AskQuestion(const QString& text, const QString& title) { return Messages().question(text, title); }
 void Beep() { Messages().beep(); }
 
+QString ShownAddress(const QString& address) {
+  constexpr qsizetype kLongest = 200;
+  if (address.size() <= kLongest) return address;
+  qsizetype cut = kLongest;
+  if (address.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+  return address.left(cut) + QChar(0x2026);
+}
+
 }  // namespace platform

@@ -1,11 +1,17 @@
 #include "platform/settings.h"
 
 #include "platform/basic.h"
+#include "platform/messages.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace platform::settings {
@@ -60,6 +66,58 @@ std::unique_ptr<QSettings> open() {
 
 QString normal(const QString& key) { return key.toLower(); }
 
+// Whether the file holds the entries, read from a copy of it: a store opened on the file
+// itself would also see what this program has set and not yet written.
+bool fileHolds(const QString& fileName, const Entries& entries) {
+  const QTemporaryDir dir;
+  const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+  if (!dir.isValid() || !QFile::copy(fileName, copy)) return false;
+  QSettings s(copy, QSettings::IniFormat);
+  s.beginGroup("startup");
+  std::map<QString, QString> last;  // a key written twice holds its second text
+  for (const auto& [key, text] : entries) last[normal(key)] = text;
+  return std::all_of(last.begin(), last.end(),
+                     [&s](const auto& e) { return s.contains(e.first) && s.value(e.first).toString() == e.second; });
+}
+
+bool landed(const QSettings& s, const Entries& entries) {
+  switch (s.status()) {
+    case QSettings::NoError:
+      return true;
+    case QSettings::AccessError:
+      return false;
+    case QSettings::FormatError:
+      // Lines edited by hand that Qt could not parse: the store keeps that first error, and
+      // a write that failed after it (a full disk) would not show.
+      return fileHolds(s.fileName(), entries);
+  }
+  return false;
+}
+
+// Writes the entries; true when they landed. A save the user asked for that did not land is
+// taken back: Qt would keep the unwritten change for the rest of the run and show it to every
+// reader, as if it had been saved. A program's own writes stay, so that a program whose
+// settings cannot be stored runs on the values it set (its first-run defaults).
+bool store(const Entries& entries, bool takeBackOnFailure) {
+  auto s = open();
+  std::vector<std::optional<QString>> before;
+  before.reserve(entries.size());
+  for (const auto& [key, text] : entries) {
+    const QString k = normal(key);
+    before.push_back(s->contains(k) ? std::optional(s->value(k).toString()) : std::nullopt);
+    s->setValue(k, text);
+  }
+  s->sync();
+  if (landed(*s, entries)) return true;
+  if (!takeBackOnFailure) return false;
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const QString k = normal(entries[i].first);
+    if (before[i]) s->setValue(k, *before[i]);
+    else s->remove(k);
+  }
+  return false;
+}
+
 template <typename T, typename Convert>
 T readTyped(const QString& text, const QString& key, Convert convert) {
   if (auto v = convert(text)) return *v;
@@ -89,16 +147,22 @@ double Reader::readDouble(const QString& key) const {
 
 QString Read(const QString& key) { return Reader().read(key); }
 
-void Write(const QString& key, const QString& text) {
-  auto s = open();
-  s->setValue(normal(key), text);
-  s->sync();
+bool Write(const QString& key, const QString& text) { return store({{key, text}}, false); }
+bool Write(const Entries& entries) { return store(entries, false); }
+
+bool Save(const Entries& entries, const QString& title) {
+  if (store(entries, true)) return true;
+  ShowMessage(QStringLiteral("設定を保存できませんでした。\n設定ファイルに書き込めません：\n%1").arg(ShownAddress(FileName())),
+              title);
+  return false;
 }
 
+QString FileName() { return open()->fileName(); }
+
 void WriteFirstRunDefaults() {
-  auto s = open();
-  for (const auto& d : kDefaults) s->setValue(normal(QString::fromUtf8(d.key)), QString::fromUtf8(d.text));
-  s->sync();
+  Entries entries;
+  for (const auto& d : kDefaults) entries.emplace_back(QString::fromUtf8(d.key), QString::fromUtf8(d.text));
+  store(entries, false);
 }
 
 void EnsureFirstRun() {

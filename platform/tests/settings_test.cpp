@@ -3,6 +3,11 @@
 #include "platform/look.h"
 #include "testsupport/testsupport.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace platform::settings {
@@ -80,6 +85,86 @@ TEST_F(SettingsTest, ThemeColourFromItsStoredDouble) {
   EXPECT_EQ(ColorFromStored(ReadDouble("PASSWOR04")), VbColor(0x8000000F));
   Write("PASSWOR04", "255.9");  // the integer part: red
   EXPECT_EQ(ColorFromStored(ReadDouble("PASSWOR04")), QColor(255, 0, 0));
+}
+
+const Entries kTokyo{{"keido", "139.8"}, {"ido", "35.7"}, {"COMBO", QStringLiteral("東京")}};
+
+// A write of several keys tells whether the file took them all. A save the user asked for
+// that did not land is taken back whole: the program reads what the file holds, not the
+// change it could not store.
+TEST_F(SettingsTest, AWriteTellsWhetherTheFileTookIt) {
+  const struct {
+    const char* name;
+    std::function<void(const QString& file)> meet;  // what befalls the file before the write
+    bool lands;
+    const char* place;  // what the program reads after the save
+  } cases[] = {
+      {"a writable folder", [](const QString&) {}, true, "東京"},
+      // Qt finds the file malformed as it writes it, and its status then tells nothing more.
+      {"lines edited by hand that Qt cannot read",
+       [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::Append));
+         f.write("[startup\nno equals sign\n");
+       },
+       true, "東京"},
+      {"the file's path taken by a folder",
+       [](const QString& file) {
+         ASSERT_TRUE(QFile::remove(file));
+         ASSERT_TRUE(QDir().mkdir(file));
+       },
+       false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempSettings own;
+    WriteFirstRunDefaults();
+    ASSERT_EQ(Read("COMBO"), QStringLiteral("大阪"));
+    c.meet(QDir(own.folder()).filePath("vornleaf.ini"));
+    EXPECT_EQ(Write(kTokyo), c.lands);
+    EXPECT_EQ(Write("COMBO", QStringLiteral("京都")), c.lands);
+    EXPECT_EQ(Read("COMBO"), QStringLiteral("京都")) << "the program's own write serves its reads";
+    testsupport::Recorders quiet;
+    EXPECT_EQ(Save(kTokyo, QStringLiteral("設定")), c.lands);
+    EXPECT_EQ(Read("COMBO"), QString::fromUtf8(c.place ? c.place : "京都"));
+  }
+}
+
+// Writes the programs make on their own say nothing; a save the user asked for that does not
+// land says so once, naming the file, cut short when its path is long.
+TEST_F(SettingsTest, ASaveThatDoesNotLandSaysSoOnceNamingTheFile) {
+  testsupport::Recorders r;
+  const auto message = [](const QString& shown) {
+    return QStringLiteral("設定を保存できませんでした。\n設定ファイルに書き込めません：\n%1").arg(shown);
+  };
+  {
+    testsupport::UnwritableSettings unwritable;
+    EnsureFirstRun();
+    EXPECT_FALSE(Write("COMBO", QStringLiteral("京都")));
+    EXPECT_TRUE(r.messages.messages.isEmpty());
+    EXPECT_FALSE(Save(kTokyo, QStringLiteral("設定")));
+    EXPECT_EQ(r.messages.messages, QStringList{message(unwritable.fileName())});
+  }
+
+  // A folder deep enough that the path of the file runs past 200 characters.
+  QString deep = store.folder();
+  while (deep.size() < 200) deep += QLatin1Char('/') + QString(40, QLatin1Char('d'));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  const QString taken = deep + QStringLiteral("/settings");
+  QFile plain(taken);
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  UseFolder(taken);
+  const QString file = FileName();
+  ASSERT_GT(file.size(), 200);
+  r.messages.messages.clear();
+  EXPECT_FALSE(Save(kTokyo, QStringLiteral("設定")));
+  EXPECT_EQ(r.messages.messages, QStringList{message(file.left(200) + QChar(0x2026))});
+  UseFolder(store.folder());
+
+  r.messages.messages.clear();
+  EXPECT_TRUE(Save(kTokyo, QStringLiteral("設定")));
+  EXPECT_TRUE(r.messages.messages.isEmpty());
+  EXPECT_EQ(Read("COMBO"), QStringLiteral("東京"));
 }
 
 }  // namespace

@@ -193,7 +193,8 @@ void Form100::Command7_Click() { pickSwatch(kSwatch7); }
 void Form100::choosePentadSet(bool china) {
   SetBackColor(china ? Command3 : Command2, platform::kNotChosenModeColour);
   SetBackColor(china ? Command2 : Command3, platform::kChosenModeColour);
-  platform::settings::Write(QStringLiteral("SITIJUNIKOU"), china ? QStringLiteral("CHINA") : QStringLiteral("JAPAN"));
+  platform::settings::Save({{QStringLiteral("SITIJUNIKOU"), china ? QStringLiteral("CHINA") : QStringLiteral("JAPAN")}},
+                           windowTitle());
 }
 
 void Form100::Command2_Click() { choosePentadSet(true); }
@@ -216,7 +217,8 @@ void Form100::Command1_Click() {
     platform::ShowMessage(save.refusal, QStringLiteral("設定"));
     return;
   }
-  StoreSetup(save);
+  // Kept open when the store takes nothing, with all that was typed in it.
+  if (!StoreSetup(save)) return;
   if (MainForm* main = MainForm::current()) {
     const QColor theme = platform::VbColor(in.themeColour);
     main->PaintPentadButtons(platform::settings::Read(QStringLiteral("SITIJUNIKOU")), theme);

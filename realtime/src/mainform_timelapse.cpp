@@ -92,8 +92,8 @@ void MainForm::Command29_Click() {
   oukei = 315;
   SetBackColor(Command30, Form100::Get().ThemeColor());
   SetBackColor(Command29, platform::kChosenModeColour);
-  st::Write(QStringLiteral("oukei"), QStringLiteral("315"));
-  st::Write(QStringLiteral("COMBO2"), QStringLiteral("立春"));
+  st::Save({{QStringLiteral("oukei"), QStringLiteral("315")}, {QStringLiteral("COMBO2"), QStringLiteral("立春")}},
+           windowTitle());
 }
 
 void MainForm::Command30_Click() {
@@ -101,18 +101,18 @@ void MainForm::Command30_Click() {
   oukei = 300;
   SetBackColor(Command29, Form100::Get().ThemeColor());
   SetBackColor(Command30, platform::kChosenModeColour);
-  st::Write(QStringLiteral("oukei"), QStringLiteral("300"));
-  st::Write(QStringLiteral("COMBO2"), QStringLiteral("大寒"));
+  st::Save({{QStringLiteral("oukei"), QStringLiteral("300")}, {QStringLiteral("COMBO2"), QStringLiteral("大寒")}},
+           windowTitle());
 }
 
 void MainForm::Command4_Click() {
   PaintPentadButtons(QStringLiteral("CHINA"), platform::kNotChosenModeColour);
-  platform::settings::Write(QStringLiteral("SITIJUNIKOU"), QStringLiteral("CHINA"));
+  platform::settings::Save({{QStringLiteral("SITIJUNIKOU"), QStringLiteral("CHINA")}}, windowTitle());
 }
 
 void MainForm::Command6_Click() {
   PaintPentadButtons(QStringLiteral("JAPAN"), platform::kNotChosenModeColour);
-  platform::settings::Write(QStringLiteral("SITIJUNIKOU"), QStringLiteral("JAPAN"));
+  platform::settings::Save({{QStringLiteral("SITIJUNIKOU"), QStringLiteral("JAPAN")}}, windowTitle());
 }
 
 }  // namespace orrindel

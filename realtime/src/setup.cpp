@@ -63,9 +63,8 @@ SetupSave PlanSetupSave(const SetupInput& in) {
   return save;
 }
 
-void StoreSetup(const SetupSave& save) {
-  if (!save.refusal.isEmpty()) return;
-  for (const auto& [key, text] : save.writes) st::Write(key, text);
+bool StoreSetup(const SetupSave& save) {
+  return save.refusal.isEmpty() && st::Save(save.writes, QStringLiteral("設定"));
 }
 
 }  // namespace orrindel

@@ -3,6 +3,8 @@
 #include "platform/look.h"
 #include "windowfixture.h"
 
+#include <optional>
+
 namespace {
 
 namespace st = platform::settings;
@@ -81,6 +83,39 @@ TEST_F(Form100Test, SaveStoresTheFieldsAndUnloads) {
   EXPECT_EQ(st::Read(QStringLiteral("PASSWOR04")), QString::number(0xD8E6CC));
   EXPECT_EQ(orrindel::Form100::IfLoaded(), nullptr);
   EXPECT_EQ(orrindel::Form100::Get().Text4->text(), QStringLiteral("10")) << "the next access loads again";
+  EXPECT_TRUE(recorders_.messages.messages.isEmpty());
+}
+
+// A store that takes no write: the window says so once, naming the settings file, and stays
+// open with all that was typed, neither repainting the main window; once the store takes
+// writes again the same press saves and closes.
+TEST_F(Form100Test, ASaveTheStoreDoesNotTakeSaysSoAndKeepsTheWindowOpen) {
+  orrindel::MainForm& w = orrindel::OpenMainWindow();
+  const QColor mainBack = orrindel::BackColor(&w);
+  auto unwritable = std::make_optional<testsupport::UnwritableSettings>();
+  orrindel::Form100& f = orrindel::Form100::Get();
+  f.show();
+  f.Combo1->setEditText(QStringLiteral("自宅"));
+  f.Text3->setText(QStringLiteral("135.5"));
+  f.Text2->setText(QStringLiteral("34.7"));
+  f.Text6->setText(QStringLiteral("95"));
+  f.Command6->click();
+  f.Command1->click();
+  EXPECT_TRUE(unwritable->toldOnce(recorders_.messages.messages));
+  EXPECT_EQ(orrindel::Form100::IfLoaded(), &f);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ((QStringList{f.Combo1->currentText(), f.Text3->text(), f.Text2->text(), f.Text6->text()}),
+            (QStringList{"自宅", "135.5", "34.7", "95"}));
+  EXPECT_EQ(f.Command8Color(), 0xE3DDFB);
+  EXPECT_EQ(orrindel::BackColor(&w), mainBack);
+
+  unwritable.reset();
+  f.Command1->click();
+  EXPECT_EQ(recorders_.messages.messages.size(), 1);
+  EXPECT_EQ(orrindel::Form100::IfLoaded(), nullptr);
+  EXPECT_EQ(st::Read(QStringLiteral("COMBO")), QStringLiteral("自宅"));
+  EXPECT_EQ(st::Read(QStringLiteral("MOONG")), QStringLiteral("95"));
+  EXPECT_EQ(orrindel::BackColor(&w), platform::VbColor(0xE3DDFB));
 }
 
 TEST_F(Form100Test, ANonNumberIsRefusedWithAMessageAndTheWindowStays) {

@@ -174,6 +174,7 @@ TEST_F(MainFormTimeLapseTest, YearStartButtonsStoreAndPaintTheChoice) {
   EXPECT_EQ(orrindel::BackColor(w.Command29), theme);
   w.Timer2_Timer();
   EXPECT_EQ(w.Text33->text(), QStringLiteral("甲辰"));
+  EXPECT_TRUE(recorders_.messages.messages.isEmpty());
 }
 
 TEST_F(MainFormTimeLapseTest, PentadSetButtonsStoreAndPaintTheChoice) {
@@ -201,6 +202,34 @@ TEST_F(MainFormTimeLapseTest, PentadSetButtonsStoreAndPaintTheChoice) {
   const std::string china = orrindel::ComputeTick(in).pentad->text;
   in.settings.sitijunikou = "JAPAN";
   EXPECT_NE(china, orrindel::ComputeTick(in).pentad->text) << "the two sets name this day differently";
+  EXPECT_TRUE(recorders_.messages.messages.isEmpty());
+}
+
+// The hub stores its start-up choice on its own and says nothing when it cannot; each choice
+// the user makes with a mode button, of the main window or of the settings window, says once
+// that it was not stored.
+TEST_F(MainFormTimeLapseTest, AModeButtonWhoseChoiceCannotBeStoredSaysSoOnce) {
+  const testsupport::UnwritableSettings unwritable;
+  MainForm& w = orrindel::OpenMainWindow();
+  EXPECT_TRUE(recorders_.messages.messages.isEmpty()) << "the start stores the year start unheard";
+  const struct {
+    const char* name;
+    std::function<QPushButton*()> button;
+  } cases[] = {
+      {"立春起始", [&w] { return w.Command29; }},
+      {"大寒起始", [&w] { return w.Command30; }},
+      {"中国", [&w] { return w.Command4; }},
+      {"日本", [&w] { return w.Command6; }},
+      {"中国 of the settings window", [] { return orrindel::Form100::Get().Command2; }},
+      {"日本 of the settings window", [] { return orrindel::Form100::Get().Command3; }},
+  };
+  for (const auto& c : cases) {
+    recorders_.messages.messages.clear();
+    c.button()->click();
+    EXPECT_TRUE(unwritable.toldOnce(recorders_.messages.messages)) << c.name;
+  }
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_NE(orrindel::Form100::IfLoaded(), nullptr);
 }
 
 TEST_F(MainFormTimeLapseTest, OneMomentShowsAsInRealTimeButForTheMoonAge) {

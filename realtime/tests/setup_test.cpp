@@ -115,9 +115,9 @@ TEST(SetupSave, StoreWritesNothingWhenRefused) {
   orrindel::SetupSave refused;
   refused.writes.emplace_back(QStringLiteral("keido"), QStringLiteral("1"));
   refused.refusal = QStringLiteral("no");
-  orrindel::StoreSetup(refused);
+  EXPECT_FALSE(orrindel::StoreSetup(refused));
   EXPECT_EQ(st::Read(QStringLiteral("keido")), QString());
-  orrindel::StoreSetup(orrindel::PlanSetupSave(typical()));
+  EXPECT_TRUE(orrindel::StoreSetup(orrindel::PlanSetupSave(typical())));
   EXPECT_EQ(st::Read(QStringLiteral("COMBO")), QStringLiteral("京都"));
 }
 

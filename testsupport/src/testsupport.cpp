@@ -72,6 +72,23 @@ Recorders::~Recorders() {
 TempSettings::TempSettings() : previous_(platform::settings::Folder()) { platform::settings::UseFolder(dir_.path()); }
 TempSettings::~TempSettings() { platform::settings::UseFolder(previous_); }
 
+UnwritableSettings::UnwritableSettings() : previous_(platform::settings::Folder()) {
+  const QString folder = dir_.filePath(QStringLiteral("settings"));
+  QFile plain(folder);
+  EXPECT_TRUE(plain.open(QIODevice::WriteOnly)) << folder.toStdString();
+  platform::settings::UseFolder(folder);
+  fileName_ = platform::settings::FileName();
+}
+UnwritableSettings::~UnwritableSettings() { platform::settings::UseFolder(previous_); }
+
+::testing::AssertionResult UnwritableSettings::toldOnce(const QStringList& messages) const {
+  if (messages.size() == 1 && messages[0].startsWith(QStringLiteral("設定を保存できませんでした。")) &&
+      messages[0].contains(fileName_))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not one message that the settings were not saved to "
+                                       << fileName_.toStdString() << ": " << messages.join(" | ").toStdString();
+}
+
 TempProgramFolder::TempProgramFolder() { platform::SetProgramFolder(dir_.path()); }
 TempProgramFolder::~TempProgramFolder() { platform::SetProgramFolder(QString()); }
 QString TempProgramFolder::filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }

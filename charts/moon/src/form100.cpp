@@ -119,12 +119,15 @@ void Form100::Command1_Click() {
     platform::ShowMessage(refusal, windowTitle());
     return;
   }
-  st::Write(QStringLiteral("keido"), Text3->text());
-  st::Write(QStringLiteral("ido"), Text2->text());
-  st::Write(QStringLiteral("COMBO"), Combo1->currentText());
   const QString outline = QString::fromLatin1(Check1->isChecked() ? kOutlineOn : kOutlineOff);
   pass3 = platform::ReadNumber(outline).value_or(0);
-  st::Write(QStringLiteral("PASSWORD3"), outline);
+  // Kept open when the store takes nothing, with all that was typed in it.
+  if (!st::Save({{QStringLiteral("keido"), Text3->text()},
+                 {QStringLiteral("ido"), Text2->text()},
+                 {QStringLiteral("COMBO"), Combo1->currentText()},
+                 {QStringLiteral("PASSWORD3"), outline}},
+                windowTitle()))
+    return;
   Unload();
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 namespace st = platform::settings;
@@ -109,6 +111,31 @@ TEST_F(Form100Test, RefusesCoordinatesThatAreNotNumbersAndTheFrameSavesNothing) 
   f.close();
   EXPECT_EQ(Form100::IfLoaded(), nullptr);
   EXPECT_EQ(stored(), before);
+}
+
+// A store that takes no write: the window says so once, naming the settings file, and stays
+// open with what was typed; the same press saves and closes once the store takes writes.
+TEST_F(Form100Test, ASaveTheStoreDoesNotTakeSaysSoAndKeepsTheWindowOpen) {
+  const QStringList before = stored();
+  Form100::ShowSettings();
+  Form100& f = Form100::Get();
+  auto unwritable = std::make_optional<testsupport::UnwritableSettings>();
+  f.Combo1->setEditText(QStringLiteral("月見台"));
+  f.Text3->setText(QStringLiteral("135.5"));
+  f.Check1->setChecked(true);
+  f.Command1->click();
+  EXPECT_TRUE(unwritable->toldOnce(recorders_.messages.messages));
+  EXPECT_EQ(Form100::IfLoaded(), &f);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ((QStringList{f.Text3->text(), f.Combo1->currentText()}), (QStringList{"135.5", "月見台"}));
+  EXPECT_TRUE(f.Check1->isChecked());
+
+  unwritable.reset();
+  EXPECT_EQ(stored(), before);
+  f.Command1->click();
+  EXPECT_EQ(recorders_.messages.messages.size(), 1);
+  EXPECT_EQ(stored(), (QStringList{"135.5", before[1], "月見台", "044504702"}));
+  EXPECT_EQ(Form100::IfLoaded(), nullptr);
 }
 
 TEST_F(Form100Test, HelpPageIsInstalledBesideTheProgramsAndOpened) {

@@ -74,8 +74,11 @@ void Form2::Command1_Click() {
       return;
     }
   }
-  platform::settings::Write(QString::fromLatin1(kNewMoonKey), Text2->text());
-  platform::settings::Write(QString::fromLatin1(kFullMoonKey), Text1->text());
+  // Kept open when the store takes nothing, with all that was typed in it.
+  if (!platform::settings::Save({{QString::fromLatin1(kNewMoonKey), Text2->text()},
+                                 {QString::fromLatin1(kFullMoonKey), Text1->text()}},
+                                windowTitle()))
+    return;
   Unload();
 }
 

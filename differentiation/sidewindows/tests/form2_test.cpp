@@ -4,6 +4,8 @@
 
 #include "platform/settings.h"
 
+#include <optional>
+
 namespace grellion2 {
 namespace {
 
@@ -39,6 +41,33 @@ TEST_F(Form2Test, SavesBothThresholdsAsTypedAndShowsThemSoWhenOpenedAgain) {
   EXPECT_EQ(Form2::Get().Text2->text(), QStringLiteral("2.5"));
   EXPECT_EQ(Form2::Get().Text1->text(), QStringLiteral("99.9"));
   EXPECT_TRUE(recorders_.messages.messages.isEmpty());
+}
+
+// A store that takes no write: the dialog says so once, naming the settings file, and stays
+// open with what was typed; the same press saves and closes once the store takes writes.
+TEST_F(Form2Test, ASaveTheStoreDoesNotTakeSaysSoAndKeepsTheDialogOpen) {
+  st::Write(QStringLiteral("sinmoon"), QStringLiteral("1"));
+  st::Write(QStringLiteral("manmoon"), QStringLiteral("99"));
+  Form2::Show();
+  Form2& w = Form2::Get();
+  auto unwritable = std::make_optional<testsupport::UnwritableSettings>();
+  w.Text2->setText(QStringLiteral("3"));
+  w.Text1->setText(QStringLiteral("97"));
+  w.Command1_Click();
+  Settle();
+  EXPECT_TRUE(unwritable->toldOnce(recorders_.messages.messages));
+  EXPECT_EQ(Form2::IfLoaded(), &w);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ((QStringList{w.Text2->text(), w.Text1->text()}), (QStringList{"3", "97"}));
+
+  unwritable.reset();
+  EXPECT_EQ(st::Read(QStringLiteral("sinmoon")), QStringLiteral("1"));
+  w.Command1_Click();
+  Settle();
+  EXPECT_EQ(recorders_.messages.messages.size(), 1);
+  EXPECT_EQ(Form2::IfLoaded(), nullptr);
+  EXPECT_EQ(st::Read(QStringLiteral("sinmoon")), QStringLiteral("3"));
+  EXPECT_EQ(st::Read(QStringLiteral("manmoon")), QStringLiteral("97"));
 }
 
 TEST_F(Form2Test, RefusesAThresholdThatDoesNotReadAsANumberAndStoresNeither) {

@@ -126,10 +126,12 @@ void Form100::Command1_Click() {
     platform::ShowMessage(message, QStringLiteral("設定"));
     return;
   }
-  namespace st = platform::settings;
-  st::Write(QStringLiteral("keido"), Text3->text());
-  st::Write(QStringLiteral("ido"), Text2->text());
-  st::Write(QStringLiteral("COMBO"), Combo1->currentText());
+  // Kept open when the store takes nothing, with all that was typed in it.
+  if (!platform::settings::Save({{QStringLiteral("keido"), Text3->text()},
+                                 {QStringLiteral("ido"), Text2->text()},
+                                 {QStringLiteral("COMBO"), Combo1->currentText()}},
+                                QStringLiteral("設定")))
+    return;
   const MainWindowLink& link = mainWindow();
   if (link.window) {
     link.window->show();

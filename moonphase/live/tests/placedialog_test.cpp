@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +141,30 @@ TEST_F(PlaceDialogTest, RefusesACoordinateThatIsNotANumber) {
   }
   expectStored("135.29", "34.39", "大阪");
   EXPECT_EQ(rearms_, 0);
+}
+
+// A store that takes no write: the dialog says so once, naming the settings file, and stays
+// open with what was typed, the calendar not rearmed; the same press saves once it can.
+TEST_F(PlaceDialogTest, ASaveTheStoreDoesNotTakeSaysSoAndKeepsTheDialogOpen) {
+  Form100::ShowDialog();
+  Form100& f = Form100::Get();
+  auto unwritable = std::make_optional<testsupport::UnwritableSettings>();
+  pick(f, QStringLiteral("京都"));
+  f.Combo1->setEditText(QStringLiteral("京都の家"));
+  f.Command1->click();
+  EXPECT_TRUE(unwritable->toldOnce(recorders_.messages.messages));
+  EXPECT_EQ(Form100::IfLoaded(), &f);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ((QStringList{f.Text3->text(), f.Text2->text(), f.Combo1->currentText()}),
+            (QStringList{"135.44", "35.01", "京都の家"}));
+  EXPECT_EQ(rearms_, 0);
+
+  unwritable.reset();
+  f.Command1->click();
+  EXPECT_EQ(recorders_.messages.messages.size(), 1);
+  expectStored("135.44", "35.01", "京都の家");
+  EXPECT_EQ(Form100::IfLoaded(), nullptr);
+  EXPECT_EQ(rearms_, 1);
 }
 
 TEST_F(PlaceDialogTest, CloseBoxSavesNothingAndTheNextLoadReadsTheStoreAgain) {

@@ -26,4 +26,9 @@ void ShowPlainMessage(const QString& text, const QString& title = QString());
 bool AskQuestion(const QString& text, const QString& title = QString());
 void Beep();
 
+// An address or a file's path as a message shows it: one longer than 200 characters (a
+// setting pasted wrong, a deep folder) is cut there, never inside a character, and ends in
+// "…", so that the box stays smaller than the screen.
+QString ShownAddress(const QString& address);
+
 }  // namespace platform

@@ -9,13 +9,32 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSettings;
 
 namespace platform::settings {
 
 QString Read(const QString& key);
-void Write(const QString& key, const QString& text);
+
+// Keys with their texts, written in this order.
+using Entries = std::vector<std::pair<QString, QString>>;
+
+// Stores the text under the key, or several keys through one opening of the store; true
+// when the settings file took them all. Writes a program makes on its own say nothing either
+// way; what did not land still serves this program's reads until it ends, so that a program
+// whose settings cannot be stored runs on what it set.
+bool Write(const QString& key, const QString& text);
+bool Write(const Entries& entries);
+
+// A save the user asked for: writes the entries and, when they did not land, shows one
+// Japanese message (under that title) naming the settings file and takes the entries back,
+// so that the program goes on reading what the file holds. True when they landed.
+bool Save(const Entries& entries, const QString& title);
+
+// The path of the settings file.
+QString FileName();
 
 // The one-time set-up: writes every first-run default, over whatever is stored.
 void WriteFirstRunDefaults();

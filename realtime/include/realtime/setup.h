@@ -53,7 +53,8 @@ struct SetupSave {
 };
 
 SetupSave PlanSetupSave(const SetupInput& input);
-// Writes the planned values to the store (nothing when refused).
-void StoreSetup(const SetupSave& save);
+// Writes the planned values to the store (nothing when refused); true when they landed. A
+// store that takes no write is reported in a message naming the settings file.
+bool StoreSetup(const SetupSave& save);
 
 }  // namespace orrindel

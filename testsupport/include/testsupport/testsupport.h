@@ -87,6 +87,25 @@ class TempSettings {
   QString previous_;
 };
 
+// A settings store that takes no write, for the life of the object: the path of its folder
+// is taken by a plain file, as a user's ~/.config can be. A test running as root cannot
+// use a read-only folder instead, since root writes there all the same.
+class UnwritableSettings {
+ public:
+  UnwritableSettings();
+  ~UnwritableSettings();
+  // The settings file the store would write.
+  QString fileName() const { return fileName_; }
+  // Whether the messages are one alone, saying that the settings were not saved and naming
+  // that file.
+  ::testing::AssertionResult toldOnce(const QStringList& messages) const;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+  QString fileName_;
+};
+
 // A fresh, empty program folder (platform::ProgramFolder) for the life of the object: the
 // picture files a program loads from its folder are missing there until a test writes them.
 class TempProgramFolder {
