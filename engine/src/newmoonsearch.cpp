@@ -32,4 +32,12 @@ Lunation LunationOfSearch(double T, const NewMoonSearch& stopped, SolarLongitude
   return l;
 }
 
+bool SearchAgainOutsideLunation(double T, NewMoonSearch& search, Lunation& lunation,
+                                SolarLongitudeOf solarLongitude) {
+  if (lunation.holds(T)) return false;
+  search = RunNewMoonSearch(T, solarLongitude);
+  lunation = LunationOfSearch(T, search, solarLongitude);
+  return true;
+}
+
 }  // namespace engine

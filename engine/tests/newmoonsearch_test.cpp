@@ -76,6 +76,17 @@ TEST(Lunation, RunsFromTheNewMoonFoundToTheNext) {
   EXPECT_NEAR(past - RunNewMoonSearch(past, SunApparentLongitude).s, l.end, tolerance);
   EXPECT_FALSE(l.holds(past));
   EXPECT_FALSE(l.holds(l.begin - 0.1 * kCenturiesPerDay));
+
+  // An age kept running searches again only once it has left its lunation.
+  NewMoonSearch running = RunNewMoonSearch(T, SunApparentLongitude);
+  Lunation kept = l;
+  EXPECT_FALSE(SearchAgainOutsideLunation(late, running, kept, SunApparentLongitude));
+  EXPECT_EQ(kept.begin, l.begin);
+  EXPECT_TRUE(SearchAgainOutsideLunation(past, running, kept, SunApparentLongitude));
+  EXPECT_TRUE(running.done);
+  EXPECT_NEAR(past - running.s, l.end, tolerance);
+  EXPECT_NEAR(kept.begin, past - running.s, 1e-15);
+  EXPECT_TRUE(kept.holds(past));
 }
 
 TEST(Lunation, HoldsItsStartAndLastsOneLunationOverAYearOfStarts) {

@@ -100,11 +100,10 @@ bool landed(const QSettings& s, const Entries& entries) {
 // settings cannot be stored runs on the values it set (its first-run defaults).
 bool store(const Entries& entries, bool takeBackOnFailure) {
   auto s = open();
-  std::vector<std::optional<QString>> before;
-  before.reserve(entries.size());
+  std::vector<std::optional<QString>> before;  // what each key held, for a save taken back
   for (const auto& [key, text] : entries) {
     const QString k = normal(key);
-    before.push_back(s->contains(k) ? std::optional(s->value(k).toString()) : std::nullopt);
+    if (takeBackOnFailure) before.push_back(s->contains(k) ? std::optional(s->value(k).toString()) : std::nullopt);
     s->setValue(k, text);
   }
   s->sync();

@@ -61,12 +61,11 @@ void MainForm::Timer4_Timer() {
 }
 
 void MainForm::KeepMoonAgeWithin(const TickMoment& now) {
-  const double T = StartupCenturies(now);
-  if (!searchEndedAt || moonLunation.holds(T)) return;
-  const engine::NewMoonSearch search = engine::RunNewMoonSearch(T, engine::SunApparentLongitude);
-  moonAge = engine::NewMoonSearchAgeDays(search);
+  if (!searchEndedAt || !engine::SearchAgainOutsideLunation(StartupCenturies(now), moonSearch, moonLunation,
+                                                             engine::SunApparentLongitude))
+    return;
+  moonAge = engine::NewMoonSearchAgeDays(moonSearch);
   searchEndedAt = now;
-  moonLunation = engine::LunationOfSearch(T, search, engine::SunApparentLongitude);
 }
 
 TickInput MainForm::RealTimeTickInput() const {

@@ -133,13 +133,11 @@ Status RecordFile::write(int number, const QStringList& fields) {
     if (n <= 0) {
       // A full disk or a size limit can stop a record part-way. What it added beyond the
       // file's end goes again, so that no piece of a record is counted or written after.
-      const int error = errno;
       struct stat after {};
       if (::fstat(fd_, &after) == 0 && after.st_size > before.st_size) {
         while (::ftruncate(fd_, before.st_size) != 0 && errno == EINTR) {
         }
       }
-      errno = error;
       return Status::WriteFailed;
     }
     done += n;

@@ -45,4 +45,9 @@ struct Lunation {
 // The lunation of a search that stopped at the present moment T.
 Lunation LunationOfSearch(double T, const NewMoonSearch& stopped, SolarLongitudeOf solarLongitude);
 
+// For an age kept running: when T lies outside the lunation, runs the search again, whole,
+// from T and takes it and its lunation in place of the two given. Whether it ran.
+bool SearchAgainOutsideLunation(double T, NewMoonSearch& search, Lunation& lunation,
+                                SolarLongitudeOf solarLongitude);
+
 }  // namespace engine

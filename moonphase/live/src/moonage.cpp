@@ -20,7 +20,10 @@ MoonAge::SearchTick MoonAge::Search(const platform::CivilTime& now) {
   const bool ended = engine::NewMoonSearchStep(search_, ClockCenturies(now), SunLongitudeNoNutation);
   const double age = engine::NewMoonSearchAgeDays(search_);
   shown_ = platform::FormatQMask(age, "0.000000000");
-  if (ended) startAt(now, age);
+  if (ended) {
+    startAt(now, age);
+    lunation_ = engine::LunationOfSearch(ClockCenturies(now), search_, SunLongitudeNoNutation);
+  }
   return {shown_, ended};
 }
 
@@ -28,17 +31,14 @@ void MoonAge::startAt(const platform::CivilTime& now, double age) {
   baseAge_ = age;
   baseSeconds_ = ClockSeconds(now);
   lastSeconds_ = baseSeconds_;
-  lunation_ = engine::LunationOfSearch(ClockCenturies(now), search_, SunLongitudeNoNutation);
 }
 
 std::optional<QString> MoonAge::Tick(const QString& boxText, const platform::CivilTime& now) {
   if (!search_.done) return std::nullopt;
-  if (const double T = ClockCenturies(now); !lunation_.holds(T)) {
-    // The clock has passed the next new moon or gone back before the one found: the age
-    // starts again from the last new moon before now, found as at the start.
-    search_ = engine::RunNewMoonSearch(T, SunLongitudeNoNutation);
+  // The clock has passed the next new moon or gone back before the one found: the age
+  // starts again from the last new moon before now, found as at the start.
+  if (engine::SearchAgainOutsideLunation(ClockCenturies(now), search_, lunation_, SunLongitudeNoNutation))
     startAt(now, engine::NewMoonSearchAgeDays(search_));
-  }
   const double seconds = ClockSeconds(now);
   if (boxText != shown_) {
     if (const auto typed = platform::ReadNumber(boxText)) {

@@ -43,7 +43,7 @@ class MoonAge {
   const engine::NewMoonSearch& search() const { return search_; }
 
  private:
-  // The age found by a search that ended at `now`, and the lunation it counts within.
+  // The age found by a search that ended at `now`, to run on from there.
   void startAt(const platform::CivilTime& now, double age);
 
   engine::NewMoonSearch search_;
