@@ -66,6 +66,14 @@ std::unique_ptr<QSettings> open() {
 
 QString normal(const QString& key) { return key.toLower(); }
 
+// What this program wrote on its own and the store could not keep, by key: Qt holds a change
+// it could not write only while the QSettings that made it lives, and forgets it at once when
+// the file does not exist. Served before the store until a write of the key lands.
+std::map<QString, QString>& kept() {
+  static std::map<QString, QString> k;
+  return k;
+}
+
 // Whether the file holds the entries, read from a copy of it: a store opened on the file
 // itself would also see what this program has set and not yet written.
 bool fileHolds(const QString& fileName, const Entries& entries) {
@@ -96,8 +104,8 @@ bool landed(const QSettings& s, const Entries& entries) {
 
 // Writes the entries; true when they landed. A save the user asked for that did not land is
 // taken back: Qt would keep the unwritten change for the rest of the run and show it to every
-// reader, as if it had been saved. A program's own writes stay, so that a program whose
-// settings cannot be stored runs on the values it set (its first-run defaults).
+// reader, as if it had been saved. A program's own writes are kept for its reads, so that a
+// program whose settings cannot be stored runs on the values it set (its first-run defaults).
 bool store(const Entries& entries, bool takeBackOnFailure) {
   auto s = open();
   std::vector<std::optional<QString>> before;  // what each key held, for a save taken back
@@ -107,8 +115,14 @@ bool store(const Entries& entries, bool takeBackOnFailure) {
     s->setValue(k, text);
   }
   s->sync();
-  if (landed(*s, entries)) return true;
-  if (!takeBackOnFailure) return false;
+  if (landed(*s, entries)) {
+    for (const auto& [key, text] : entries) kept().erase(normal(key));
+    return true;
+  }
+  if (!takeBackOnFailure) {
+    for (const auto& [key, text] : entries) kept()[normal(key)] = text;
+    return false;
+  }
   for (std::size_t i = entries.size(); i-- > 0;) {
     const QString k = normal(entries[i].first);
     if (before[i]) s->setValue(k, *before[i]);
@@ -129,7 +143,11 @@ T readTyped(const QString& text, const QString& key, Convert convert) {
 Reader::Reader() : store_(open()) {}
 Reader::~Reader() = default;
 
-QString Reader::read(const QString& key) const { return store_->value(normal(key)).toString(); }
+QString Reader::read(const QString& key) const {
+  const QString k = normal(key);
+  if (const auto it = kept().find(k); it != kept().end()) return it->second;
+  return store_->value(k).toString();
+}
 
 float Reader::readSingle(const QString& key) const {
   return readTyped<float>(read(key), key, [](const QString& t) { return platform::ReadSingle(t); });
@@ -180,7 +198,10 @@ std::int16_t ReadInt16(const QString& key) { return Reader().readInt16(key); }
 std::int32_t ReadInt32(const QString& key) { return Reader().readInt32(key); }
 double ReadDouble(const QString& key) { return Reader().readDouble(key); }
 
-void UseFolder(const QString& f) { folder() = f; }
+void UseFolder(const QString& f) {
+  folder() = f;
+  kept().clear();  // what could not be stored belongs to the store it was meant for
+}
 QString Folder() { return folder(); }
 
 }  // namespace platform::settings

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <functional>
 
@@ -165,6 +167,91 @@ TEST_F(SettingsTest, ASaveThatDoesNotLandSaysSoOnceNamingTheFile) {
   EXPECT_TRUE(Save(kTokyo, QStringLiteral("設定")));
   EXPECT_TRUE(r.messages.messages.isEmpty());
   EXPECT_EQ(Read("COMBO"), QStringLiteral("東京"));
+}
+
+// Puts the text in the settings file as another program would, past this program's store.
+void WriteFileAsAnotherProgram(const QString& fileName, const QByteArray& text) {
+  QFile f(fileName);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << fileName.toStdString();
+  f.write(text);
+}
+
+const char* const kFirstRunKeys[] = {"keido", "ido",       "COMBO", "COMBO2",     "COMBO3",    "jst",      "OUKEI",
+                                     "SITIJUNIKOU", "MOONR", "MOONY", "MOONG",    "PASSWOR04", "PASSWORD3", "hyoji",
+                                     "end-iti", "ClientLeft", "ClientTop", "form-little-size", "SEKKI", "sinmoon",
+                                     "manmoon"};
+
+// A program whose settings folder cannot be written runs on its first-run values and on what it
+// set itself, through every reader, until a write of the key lands; a save the user asked for
+// that could not land is kept nowhere.
+TEST_F(SettingsTest, WritesTheStoreCannotKeepServeTheProgramsReads) {
+  testsupport::Recorders quiet;
+  testsupport::UnwritableSettings unwritable;
+  EnsureFirstRun();
+  for (const char* key : kFirstRunKeys) {
+    SCOPED_TRACE(key);
+    const QString text = FirstRunDefault(key);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(Read(key), text);
+    EXPECT_EQ(Reader().read(QString::fromLatin1(key).toUpper()), text);
+  }
+  EXPECT_EQ(Read("never-written"), QString());
+
+  // The hub's year start at every start: the typed readers take it, not the first-run 315.
+  EXPECT_FALSE(Write("oukei", "300"));
+  EXPECT_EQ(Read("OUKEI"), "300");
+  EXPECT_EQ(ReadSingle("oukei"), 300.0f);
+  EXPECT_EQ(ReadInt16("oukei"), 300);
+  EXPECT_EQ(ReadInt32("oukei"), 300);
+  EXPECT_EQ(ReadDouble("oukei"), 300.0);
+  const Reader many;
+  EXPECT_EQ(many.readSingle("Oukei"), 300.0f);
+  EXPECT_EQ(many.readInt16("ido"), 34);
+
+  EXPECT_FALSE(Save({{"oukei", "315"}, {"COMBO", QStringLiteral("東京")}, {"MOONR", "12"}}, QStringLiteral("設定")));
+  EXPECT_TRUE(unwritable.toldOnce(quiet.messages.messages));
+  EXPECT_EQ(Read("oukei"), "300");
+  EXPECT_EQ(Read("COMBO"), QStringLiteral("大阪"));
+  EXPECT_EQ(Read("MOONR"), "10");
+  EXPECT_EQ(ReadInt16("MOONR"), 10);
+
+  // The folder becomes writable: a kept key written again lands in the file and is read from
+  // there from then on; a kept key not written again is still served as the program set it.
+  const QString folder = QFileInfo(unwritable.fileName()).path();
+  ASSERT_TRUE(QFile::remove(folder));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  EXPECT_TRUE(Write("OUKEI", "320"));
+  {
+    QSettings file(unwritable.fileName(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("startup/oukei").toString(), "320");
+  }
+  WriteFileAsAnotherProgram(unwritable.fileName(), "[startup]\noukei=299.5\nkeido=140\n");
+  EXPECT_EQ(Read("oukei"), "299.5");
+  EXPECT_EQ(ReadDouble("oukei"), 299.5);
+  EXPECT_EQ(Read("keido"), "135.29");
+}
+
+// A store that takes the writes keeps nothing beside its file: what another program saves
+// is what this one reads.
+TEST_F(SettingsTest, AWritableStoreKeepsNothingBesideTheFile) {
+  WriteFirstRunDefaults();
+  EXPECT_TRUE(Write("oukei", "300"));
+  EXPECT_TRUE(Write({{"COMBO", QStringLiteral("京都")}, {"keido", "135.75"}}));
+  WriteFileAsAnotherProgram(QDir(store.folder()).filePath("vornleaf.ini"),
+                            "[startup]\nido=35.5\ncombo=\xe6\x9d\xb1\xe4\xba\xac\n");
+  EXPECT_EQ(Read("oukei"), QString());
+  EXPECT_EQ(ReadSingle("oukei"), 315.0f);
+  EXPECT_EQ(Read("COMBO"), QStringLiteral("東京"));
+  EXPECT_EQ(Read("keido"), QString());
+  EXPECT_EQ(Reader().read("ido"), "35.5");
+
+  // What a store that could not be written kept goes with it.
+  {
+    testsupport::UnwritableSettings unwritable;
+    EXPECT_FALSE(Write("oukei", "300"));
+    EXPECT_EQ(Read("oukei"), "300");
+  }
+  EXPECT_EQ(Read("oukei"), QString());
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ engine::Observer StoredObserver() {
 
 LivePanel LivePanelNow() { return ComputeLivePanel(platform::Clock::now(), StoredObserver()); }
 
-bool RearmsTodayView(const platform::CivilTime& now, bool browsing) {
-  return !browsing && now.hour == 0 && now.minute == 0;
+bool RearmsTodayView(const platform::CivilTime& now, const std::optional<CivilDay>& shownToday, bool browsing) {
+  if (browsing) return false;
+  return (now.hour == 0 && now.minute == 0) || (shownToday && *shownToday != DayOf(now));
 }
 
 }  // namespace moonphase

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -103,23 +104,35 @@ TEST(LivePanel, ReadsTheClockAndTheStoreEachTime) {
             moonphase::ComputeLivePanel({2024, 1, 1, 9, 0, 0, 0}, kOsaka).altitudeText);
 }
 
-TEST(LivePanel, RearmsTheTodayViewOnlyInTheMinuteAfterMidnightWhenNotBrowsing) {
+// The today view is re-armed through the minute 00:00 and whenever the clock's date is not the
+// one it last showed (a machine that slept through midnight, a clock set by hand), never while
+// another month is browsed.
+TEST(LivePanel, RearmsTheTodayViewAtMidnightAndOnANewDateWhenNotBrowsing) {
+  using moonphase::CivilDay;
   struct Case {
     const char* name;
-    int hour;
-    int minute;
-    int second;
+    CivilTime now;
+    std::optional<CivilDay> shown;
     bool browsing;
     bool rearms;
   };
-  const Case cases[] = {{"midnight", 0, 0, 0, false, true},   {"end of the minute", 0, 0, 59, false, true},
-                        {"a minute on", 0, 1, 0, false, false}, {"just before", 23, 59, 59, false, false},
-                        {"noon", 12, 0, 0, false, false},       {"midnight while browsing", 0, 0, 0, true, false},
-                        {"browsing later", 0, 0, 30, true, false}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(moonphase::RearmsTodayView({2024, 5, 1, c.hour, c.minute, c.second, 0}, c.browsing), c.rearms)
-        << c.name;
-  }
+  const CivilDay may1{2024, 5, 1};
+  const Case cases[] = {
+      {"midnight", {2024, 5, 1, 0, 0, 0, 0}, CivilDay{2024, 4, 30}, false, true},
+      {"end of the minute", {2024, 5, 1, 0, 0, 59, 0}, may1, false, true},
+      {"a minute on", {2024, 5, 1, 0, 1, 0, 0}, may1, false, false},
+      {"just before", {2024, 4, 30, 23, 59, 59, 0}, CivilDay{2024, 4, 30}, false, false},
+      {"noon", {2024, 5, 1, 12, 0, 0, 0}, may1, false, false},
+      {"before the first today view", {2024, 5, 1, 12, 0, 0, 0}, std::nullopt, false, false},
+      {"woken on the next day", {2024, 5, 1, 7, 30, 0, 0}, CivilDay{2024, 4, 30}, false, true},
+      {"woken in the next month", {2024, 6, 1, 7, 30, 0, 0}, may1, false, true},
+      {"the same day a year on", {2025, 5, 1, 12, 0, 0, 0}, may1, false, true},
+      {"the clock set back a day", {2024, 4, 30, 22, 0, 0, 0}, may1, false, true},
+      {"midnight while browsing", {2024, 5, 1, 0, 0, 0, 0}, CivilDay{2024, 4, 30}, true, false},
+      {"browsing later", {2024, 5, 1, 0, 0, 30, 0}, may1, true, false},
+      {"a new date while browsing", {2024, 5, 2, 7, 30, 0, 0}, may1, true, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(moonphase::RearmsTodayView(c.now, c.shown, c.browsing), c.rearms) << c.name;
 }
 
 }  // namespace

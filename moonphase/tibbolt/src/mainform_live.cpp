@@ -34,7 +34,7 @@ void Form月相::Timer7_Timer() {
   // keeps its countdown: enabling it again would restart it, and with both timers at one
   // second the restart could put it off through the whole minute.
   const bool browsing = Timer1.interval() == 0;
-  if (moonphase::RearmsTodayView(now, browsing) && !Timer1.enabled()) Timer1.setEnabled(true);
+  if (moonphase::RearmsTodayView(now, todayShown_, browsing) && !Timer1.enabled()) Timer1.setEnabled(true);
 }
 
 void Form月相::Command設定_Click() { Form100::ShowDialog(); }

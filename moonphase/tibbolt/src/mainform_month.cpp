@@ -3,6 +3,7 @@
 
 #include "tibbolt/mainform.h"
 
+#include "moonlive/livepanel.h"
 #include "moonphase/monthgrid.h"
 #include "moonphase/moontables.h"
 #include "moonphase/phasebands.h"
@@ -67,6 +68,7 @@ void Form月相::todaySteps(bool fromButton) {
   Write(Text47, ido);
 
   const platform::CivilTime now = platform::Clock::now();
+  todayShown_ = moonphase::DayOf(now);
   const int y = now.year;
   const int m = now.month;
   const int d = now.day;

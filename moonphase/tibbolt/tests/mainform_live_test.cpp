@@ -242,23 +242,30 @@ TEST_F(LivePanelWindowTest, AzimuthStaysWithinAFullTurn) {
   EXPECT_TRUE(west);
 }
 
-// In the minute after midnight the panel re-arms the today view, unless a month is browsed.
+// In the minute after midnight, and on a date the today view has not shown, the panel re-arms
+// the today view, unless a month is browsed.
 TEST_F(LivePanelWindowTest, MidnightReArmsTheTodayViewUnlessBrowsing) {
   struct Case {
     const char* name;
+    CivilTime opened;  // the today view's last run
     CivilTime tick;
     bool browse;
     bool runs;
   };
-  const Case cases[] = {{"at midnight", {2024, 5, 1, 0, 0, 0, 0}, false, true},
-                        {"at the minute's end", {2024, 5, 1, 0, 0, 59, 0}, false, true},
-                        {"a minute on", {2024, 5, 1, 0, 1, 0, 0}, false, false},
-                        {"just before", {2024, 4, 30, 23, 59, 59, 0}, false, false},
-                        {"at noon", {2024, 5, 1, 12, 0, 0, 0}, false, false},
-                        {"at midnight while browsing", {2024, 5, 1, 0, 0, 0, 0}, true, false},
-                        {"later in the minute while browsing", {2024, 5, 1, 0, 0, 30, 0}, true, false}};
+  const CivilTime eve{2024, 4, 30, 23, 59, 30, 0};
+  const CivilTime pastMidnight{2024, 5, 1, 0, 0, 30, 0};
+  const Case cases[] = {{"at midnight", eve, {2024, 5, 1, 0, 0, 0, 0}, false, true},
+                        {"at the minute's end", eve, {2024, 5, 1, 0, 0, 59, 0}, false, true},
+                        {"at the minute's end on the day shown", pastMidnight, {2024, 5, 1, 0, 0, 59, 0}, false, true},
+                        {"a minute on", pastMidnight, {2024, 5, 1, 0, 1, 0, 0}, false, false},
+                        {"just before", eve, {2024, 4, 30, 23, 59, 59, 0}, false, false},
+                        {"at noon", pastMidnight, {2024, 5, 1, 12, 0, 0, 0}, false, false},
+                        {"at noon after a night asleep", eve, {2024, 5, 1, 12, 0, 0, 0}, false, true},
+                        {"at midnight while browsing", eve, {2024, 5, 1, 0, 0, 0, 0}, true, false},
+                        {"later in the minute while browsing", eve, {2024, 5, 1, 0, 0, 30, 0}, true, false},
+                        {"after a night asleep while browsing", eve, {2024, 5, 1, 12, 0, 0, 0}, true, false}};
   for (const Case& c : cases) {
-    tibbolt::Form月相& w = openAndRun(CivilTime{2024, 4, 30, 23, 59, 30, 0});
+    tibbolt::Form月相& w = openAndRun(c.opened);
     ASSERT_FALSE(w.Timer1.running()) << c.name << ": the today view stopped itself";
     if (c.browse) w.Command2_Click();
     setClock(c.tick);
@@ -266,12 +273,116 @@ TEST_F(LivePanelWindowTest, MidnightReArmsTheTodayViewUnlessBrowsing) {
     EXPECT_EQ(w.Timer1.running(), c.runs) << c.name;
     if (c.browse) {
       // 今月 brings the today view back; the browsed month stayed on screen until then.
-      EXPECT_EQ(w.Text2->text(), QStringLiteral("3")) << c.name;
+      EXPECT_EQ(w.Text2->text(), QString::number(c.opened.month - 1)) << c.name;
       w.Command1_Click();
       EXPECT_TRUE(w.Timer1.running()) << c.name;
     }
     delete window_.data();
   }
+}
+
+// A window left open while the machine sleeps over midnight, or while its clock is set across
+// it by hand, puts itself on the new day once its timers run, as one started then shows it.
+class NewDayTest : public LivePanelWindowTest {
+ protected:
+  // One second of the event loop: every timer that stands armed as it begins runs once.
+  static void runSecond(tibbolt::Form月相& w) {
+    const bool due[] = {w.Timer1.running(), w.Timer2.running(), w.Timer4.running(), w.Timer6.running(),
+                        w.Timer7.running()};
+    if (due[0]) w.Timer1_Timer();
+    if (due[1]) w.Timer2_Timer();
+    if (due[2]) w.Timer4_Timer();
+    if (due[3]) w.Timer6_Timer();
+    if (due[4]) w.Timer7_Timer();
+  }
+  static void runSeconds(tibbolt::Form月相& w, int seconds) {
+    for (int i = 0; i < seconds; ++i) runSecond(w);
+  }
+
+  // The date and time boxes, the day boxes with their colours and the grid's pictures and
+  // hidden times.
+  static QStringList today(const tibbolt::Form月相& w) {
+    QStringList shown;
+    for (const QLineEdit* box : {w.Text52, w.Text2, w.Text6, w.Text50, w.Text51, w.Text54, w.Text55, w.Text56,
+                                 w.Text48, w.Text49})
+      shown << box->objectName() + QStringLiteral(": ") + box->text();
+    for (int cell = 1; cell <= 37; ++cell)
+      shown << QStringLiteral("cell %1: %2 %3 %4")
+                   .arg(cell)
+                   .arg(w.DayBox(cell)->text(), platform::BackColor(w.DayBox(cell)).name())
+                   .arg(w.CellPicture(cell)->picture().toImage() == w.StoredBox(68)->picture().toImage());
+    return shown;
+  }
+
+  // What a window started at the moment shows once its first second has run.
+  QStringList startedAt(const CivilTime& at) {
+    const testsupport::FixedClock clock(at);
+    tibbolt::Form月相 fresh;
+    fresh.Form_Load();
+    runSeconds(fresh, 1);
+    return today(fresh);
+  }
+};
+
+TEST_F(NewDayTest, AfterANightAsleepTheWindowShowsTheNewDay) {
+  const struct {
+    const char* name;
+    CivilTime left;
+    CivilTime woken;
+  } cases[] = {
+      {"into a new month", {2026, 7, 31, 23, 50, 0, 0}, {2026, 8, 1, 7, 30, 0, 0}},
+      {"within the month", {2026, 7, 14, 23, 50, 0, 0}, {2026, 7, 15, 7, 30, 0, 0}},
+      {"the clock set back over midnight", {2026, 8, 1, 7, 30, 0, 0}, {2026, 7, 31, 23, 50, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList expected = startedAt(c.woken);
+    tibbolt::Form月相& w = open(c.left);
+    runSeconds(w, 2);
+    const QStringList before = today(w);
+    ASSERT_NE(before, expected);
+    setClock(c.woken);
+    runSeconds(w, 2);
+    EXPECT_EQ(today(w), expected);
+    EXPECT_FALSE(w.Timer1.running()) << "the today view ran once and stopped";
+  }
+}
+
+TEST_F(NewDayTest, WhileBrowsingTheNewDayWaitsForThisMonth) {
+  tibbolt::Form月相& w = open(CivilTime{2026, 7, 31, 23, 50, 0, 0});
+  runSeconds(w, 2);
+  w.Command2_Click();  // June
+  runSeconds(w, 2);
+  const QStringList browsed = today(w);
+  setClock(CivilTime{2026, 8, 1, 7, 30, 0, 0});
+  runSeconds(w, 3);
+  EXPECT_EQ(today(w), browsed);
+  w.Command1_Click();
+  runSeconds(w, 2);
+  EXPECT_EQ(today(w), startedAt(CivilTime{2026, 8, 1, 7, 30, 0, 0}));
+}
+
+// A night awake, minute by minute: the minute 00:00 puts the window on the new day, and the
+// minutes after it leave the today view alone.
+TEST_F(NewDayTest, ANightAwakeMovesToTheNewDayAtMidnight) {
+  tibbolt::Form月相& w = open(CivilTime{2026, 7, 31, 23, 55, 0, 0});
+  runSeconds(w, 2);
+  for (int minute = 56; minute < 60 + 6; ++minute) {
+    const CivilTime at = minute < 60 ? CivilTime{2026, 7, 31, 23, minute, 0, 0} : CivilTime{2026, 8, 1, 0, minute - 60, 0, 0};
+    setClock(at);
+    runSecond(w);
+    EXPECT_EQ(w.Timer1.running(), minute == 60) << minute;
+    runSecond(w);
+    EXPECT_EQ(w.Text6->text(), minute < 60 ? QStringLiteral("31") : QStringLiteral("1")) << minute;
+  }
+  // All but the time of the last run, which was in the first minute.
+  const auto dateAndGrid = [](QStringList shown) {
+    shown.removeIf([](const QString& line) {
+      return line.startsWith(QLatin1String("Text50:")) || line.startsWith(QLatin1String("Text51:"));
+    });
+    return shown;
+  };
+  EXPECT_EQ(dateAndGrid(today(w)), dateAndGrid(startedAt(CivilTime{2026, 8, 1, 0, 5, 0, 0})));
 }
 
 // 設　定 opens the place dialog from the store; a pick fills the coordinates; the close

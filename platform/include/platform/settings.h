@@ -23,8 +23,9 @@ using Entries = std::vector<std::pair<QString, QString>>;
 
 // Stores the text under the key, or several keys through one opening of the store; true
 // when the settings file took them all. Writes a program makes on its own say nothing either
-// way; what did not land still serves this program's reads until it ends, so that a program
-// whose settings cannot be stored runs on what it set.
+// way; what did not land is kept beside the store and serves every read of this program
+// until a later write of the key lands, so that a program whose settings cannot be stored
+// runs on what it set. A store that takes the write keeps nothing beside it.
 bool Write(const QString& key, const QString& text);
 bool Write(const Entries& entries);
 
@@ -71,7 +72,8 @@ class Reader {
   std::unique_ptr<QSettings> store_;
 };
 
-// Points the store at a folder of its own (tests), "" for the user's usual place.
+// Points the store at a folder of its own (tests), "" for the user's usual place; what the
+// last store could not keep is dropped.
 void UseFolder(const QString& folder);
 QString Folder();
 

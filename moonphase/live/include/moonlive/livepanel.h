@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <tuple>
+
 namespace moonphase {
 
 struct LivePanel {
@@ -31,8 +34,14 @@ engine::Observer StoredObserver();
 // The panel now: the clock and the stored place.
 LivePanel LivePanelNow();
 
-// Whether a tick at `now` re-arms the today view: during the minute 00:00, unless the window is
-// browsing another month (the today view's interval stands at 0 then).
-bool RearmsTodayView(const platform::CivilTime& now, bool browsing);
+// A civil date: year, month, day.
+using CivilDay = std::tuple<int, int, int>;
+inline CivilDay DayOf(const platform::CivilTime& t) { return {t.year, t.month, t.day}; }
+
+// Whether a tick at `now` re-arms the today view: during the minute 00:00, and whenever the
+// clock's date is not the date the today view last put the window on (`shownToday`; none
+// before its first run), as after a machine slept through midnight or a clock set by hand;
+// never while the window is browsing another month (the today view's interval stands at 0 then).
+bool RearmsTodayView(const platform::CivilTime& now, const std::optional<CivilDay>& shownToday, bool browsing);
 
 }  // namespace moonphase

@@ -8,6 +8,7 @@
 // The class carries the window's own name. It has no Qt meta-object (the meta-object
 // compiler takes identifiers in ASCII only): its handlers are connected by member pointer.
 
+#include "moonlive/livepanel.h"
 #include "moonlive/moonage.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
@@ -143,6 +144,8 @@ class Form月相 : public QWidget {
   std::map<int, platform::PictureBox*> stored_;
   // The month whose days the grid holds, by its last fill.
   std::optional<std::pair<int, int>> gridMonth_;
+  // The date the today view last put the window on.
+  std::optional<moonphase::CivilDay> todayShown_;
   // The moon age: the search back to the last new moon, then the age run by the clock.
   moonphase::MoonAge moonAge_;
   bool ending_ = false;
