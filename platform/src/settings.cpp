@@ -103,8 +103,8 @@ bool landed(const QSettings& s, const Entries& entries) {
 }
 
 // Writes the entries; true when they landed. A save the user asked for that did not land is
-// taken back: Qt would keep the unwritten change for the rest of the run and show it to every
-// reader, as if it had been saved. A program's own writes are kept for its reads, so that a
+// taken back: where the file exists, Qt keeps the unwritten change for the rest of the run and
+// shows it to every reader, as if it had been saved. A program's own writes are kept for its reads, so that a
 // program whose settings cannot be stored runs on the values it set (its first-run defaults).
 bool store(const Entries& entries, bool takeBackOnFailure) {
   auto s = open();

@@ -15,6 +15,16 @@
 namespace platform::settings {
 namespace {
 
+// Every key the first run sets, with its text.
+const std::pair<const char*, const char*> kFirstRun[] = {
+    {"keido", "135.29"}, {"ido", "34.39"},        {"COMBO", "大阪"},      {"COMBO2", "立春"},
+    {"COMBO3", "神戸"},  {"jst", "2451075.5"},     {"oukei", "315"},       {"SITIJUNIKOU", "JAPAN"},
+    {"MOONR", "10"},     {"MOONY", "40"},          {"MOONG", "90"},        {"PASSWOR04", "15457483"},
+    {"PASSWORD3", "140"}, {"hyoji", "0"},          {"end-iti", "1"},       {"ClientLeft", "165"},
+    {"ClientTop", "165"}, {"form-little-size", "2"}, {"SEKKI", "2"},      {"sinmoon", "1"},
+    {"manmoon", "99"},
+};
+
 class SettingsTest : public ::testing::Test {
  protected:
   testsupport::TempSettings store;
@@ -32,15 +42,7 @@ TEST_F(SettingsTest, MissingKeyReadsEmpty) { EXPECT_EQ(Read("never-written"), QS
 
 TEST_F(SettingsTest, FirstRunDefaultsExactly) {
   WriteFirstRunDefaults();
-  const std::pair<const char*, const char*> expected[] = {
-      {"keido", "135.29"}, {"ido", "34.39"},        {"COMBO", "大阪"},      {"COMBO2", "立春"},
-      {"COMBO3", "神戸"},  {"jst", "2451075.5"},     {"oukei", "315"},       {"SITIJUNIKOU", "JAPAN"},
-      {"MOONR", "10"},     {"MOONY", "40"},          {"MOONG", "90"},        {"PASSWOR04", "15457483"},
-      {"PASSWORD3", "140"}, {"hyoji", "0"},          {"end-iti", "1"},       {"ClientLeft", "165"},
-      {"ClientTop", "165"}, {"form-little-size", "2"}, {"SEKKI", "2"},      {"sinmoon", "1"},
-      {"manmoon", "99"},
-  };
-  for (const auto& [key, text] : expected) EXPECT_EQ(Read(key), QString::fromUtf8(text)) << key;
+  for (const auto& [key, text] : kFirstRun) EXPECT_EQ(Read(key), QString::fromUtf8(text)) << key;
 }
 
 TEST_F(SettingsTest, DefaultsPutBackOverAUsedStore) {
@@ -176,11 +178,6 @@ void WriteFileAsAnotherProgram(const QString& fileName, const QByteArray& text) 
   f.write(text);
 }
 
-const char* const kFirstRunKeys[] = {"keido", "ido",       "COMBO", "COMBO2",     "COMBO3",    "jst",      "OUKEI",
-                                     "SITIJUNIKOU", "MOONR", "MOONY", "MOONG",    "PASSWOR04", "PASSWORD3", "hyoji",
-                                     "end-iti", "ClientLeft", "ClientTop", "form-little-size", "SEKKI", "sinmoon",
-                                     "manmoon"};
-
 // A program whose settings folder cannot be written runs on its first-run values and on what it
 // set itself, through every reader, until a write of the key lands; a save the user asked for
 // that could not land is kept nowhere.
@@ -188,12 +185,10 @@ TEST_F(SettingsTest, WritesTheStoreCannotKeepServeTheProgramsReads) {
   testsupport::Recorders quiet;
   testsupport::UnwritableSettings unwritable;
   EnsureFirstRun();
-  for (const char* key : kFirstRunKeys) {
+  for (const auto& [key, text] : kFirstRun) {
     SCOPED_TRACE(key);
-    const QString text = FirstRunDefault(key);
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_EQ(Read(key), text);
-    EXPECT_EQ(Reader().read(QString::fromLatin1(key).toUpper()), text);
+    EXPECT_EQ(Read(key), QString::fromUtf8(text));
+    EXPECT_EQ(Reader().read(QString::fromLatin1(key).toUpper()), QString::fromUtf8(text));
   }
   EXPECT_EQ(Read("never-written"), QString());
 
