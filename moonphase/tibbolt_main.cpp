@@ -3,11 +3,9 @@
 #include "platform/app.h"
 #include "tibbolt/mainform.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("tibbolt"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("tibbolt"));
   tibbolt::Form月相::Open();
   return app.exec();
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs, when any is missing.
+# Installs the Debian packages the suite needs, when any is missing; with --tests, also those
+# only the tests need.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,11 @@ packages=(
   xdg-utils
   locales
 )
+if [ "${1:-}" = "--tests" ]; then
+  # The desktop tests start the programs on an X server of their own, under a desktop theme
+  # that sets Qt's colours and fonts.
+  packages+=(xvfb qt6ct)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,11 +4,9 @@
 #include "platform/app.h"
 #include "platform/desktop.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("brenthaw"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("brenthaw"));
   auto* form = new brenthaw::Form1;
   form->Form_Load();
   platform::ShowStartWindow(form);

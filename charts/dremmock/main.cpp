@@ -3,11 +3,9 @@
 #include "dremmock/form10.h"
 #include "platform/app.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("dremmock"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("dremmock"));
   dremmock::Form10::Open();
   return app.exec();
 }

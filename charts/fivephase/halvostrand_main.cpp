@@ -3,11 +3,9 @@
 #include "fivephase/form105.h"
 #include "platform/app.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("halvostrand"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("halvostrand"));
   fivephase::Form105::Open(fivephase::kHalvostrand);
   return app.exec();
 }

@@ -3,11 +3,9 @@
 #include "fivephase/form105.h"
 #include "platform/app.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("mirrowen"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("mirrowen"));
   fivephase::Form105::Open(fivephase::kMirrowen);
   return app.exec();
 }

@@ -4,11 +4,9 @@
 #include "platform/app.h"
 #include "platform/desktop.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("moon"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("moon"));
   auto* window = new moon::Form1;
   platform::ShowStartWindow(window);
   return app.exec();

@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "plinthor/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("plinthor"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("plinthor"));
   auto* form = new plinthor::Form1;
   form->Form_Load();
   platform::ShowStartWindow(form);

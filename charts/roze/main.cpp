@@ -3,11 +3,9 @@
 #include "platform/app.h"
 #include "roze/form2.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("roze"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("roze"));
   roze::Form2::Open();
   return app.exec();
 }

@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "umberlit/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("umberlit"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("umberlit"));
   platform::ShowStartWindow(new umberlit::Form1);
   return app.exec();
 }

@@ -3,11 +3,9 @@
 #include "platform/app.h"
 #include "wendrake/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("wendrake"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("wendrake"));
   wendrake::Form1::Open();
   return app.exec();
 }

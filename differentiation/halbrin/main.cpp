@@ -4,11 +4,9 @@
 #include "listeditor/form1.h"
 #include "platform/app.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("halbrin"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("halbrin"));
   listeditor::Form1::Open(halbrin::Member());
   return app.exec();
 }

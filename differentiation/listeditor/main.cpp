@@ -5,12 +5,10 @@
 #include "listeditor/member.h"
 #include "platform/app.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   const QString program = QStringLiteral(LISTEDITOR_PROGRAM);
-  platform::InitApplication(app, program);
+  platform::InitApplication(program);
   listeditor::Form1::Open(*listeditor::MemberNamed(program));
   return app.exec();
 }

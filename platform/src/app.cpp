@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -88,14 +89,40 @@ bool LoadQtTranslations(const QString& folder) {
   return true;
 }
 
-void InitApplication(QApplication& app, const QString& programName) {
+namespace {
+constexpr char kThemeVariable[] = "QT_QPA_PLATFORMTHEME";
+std::optional<QByteArray>& namedTheme() {
+  static std::optional<QByteArray> theme;
+  return theme;
+}
+
+// Qt reads the desktop's colour scheme and fonts (KDE's, qt6ct's) as its application object is
+// made, and a desktop's theme may apply its fonts again once the event loop starts: told before,
+// it takes Qt's own plain theme. A theme the environment names would still be loaded, and some
+// answer from settings they never read when told so (qt6ct's button layout, which crashes a
+// message box): it is set aside while the application is made.
+int& TakingNothingFromTheDesktop(int& argc) {
+  QGuiApplication::setDesktopSettingsAware(false);
+  if (qEnvironmentVariableIsSet(kThemeVariable)) namedTheme() = qgetenv(kThemeVariable);
+  qunsetenv(kThemeVariable);
+  return argc;
+}
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(TakingNothingFromTheDesktop(argc), argv) {
+  // What the program starts, the desktop's browser among them, sees the desktop as it is.
+  if (namedTheme()) qputenv(kThemeVariable, *namedTheme());
+  // One style everywhere, so that painted button colours show on every desktop.
+  setStyle(NewSuiteStyle());
+  setPalette(PlainPalette());
+  setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+}
+
+void InitApplication(const QString& programName) {
   QApplication::setApplicationName(programName);
   QApplication::setOrganizationName(QStringLiteral("vornleaf"));
   // Every window of the program carries it, its pads and side windows too.
   QApplication::setWindowIcon(pictures::ProgramIcon(programName));
-  // One style everywhere, so that painted button colours show on every desktop.
-  QApplication::setStyle(NewSuiteStyle());
-  app.setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   LoadQtTranslations();
   settings::EnsureFirstRun();
 }

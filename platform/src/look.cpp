@@ -1,6 +1,5 @@
 #include "platform/look.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -13,12 +12,13 @@
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
 namespace {
 QColor systemColour(int index) {
-  const QPalette p = QApplication::palette();
+  const QPalette& p = PlainPalette();
   switch (index) {
     case 0x05: return p.color(QPalette::Base);            // window background
     case 0x06: return p.color(QPalette::WindowText);      // window frame
@@ -139,6 +139,24 @@ QStyle* flatButtonStyle() {
 }  // namespace
 
 QStyle* NewSuiteStyle() { return new SuiteStyle; }
+
+const QPalette& PlainPalette() {
+  static const QPalette plain = [] {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette standard = fusion->standardPalette();
+    // Every role set, so that nothing of it is taken from the desktop's palette in its place.
+    QPalette p;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto g = static_cast<QPalette::ColorGroup>(group);
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (r == QPalette::NoRole) continue;
+        p.setBrush(g, r, standard.brush(g, r));
+      }
+    return p;
+  }();
+  return plain;
+}
 
 QColor VbColor(std::int64_t value) {
   const auto bits = static_cast<std::uint32_t>(value);

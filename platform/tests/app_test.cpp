@@ -24,7 +24,7 @@ TEST(ApplicationStart, QtsDialogButtonsReadJapanese) {
 
   testsupport::TempSettings store;
   const QString name = QApplication::applicationName();
-  InitApplication(*qApp, QStringLiteral("platform_tests"));
+  InitApplication(QStringLiteral("platform_tests"));
   QApplication::setApplicationName(name);
 
   const QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
@@ -39,7 +39,7 @@ TEST(ApplicationStart, QtsDialogButtonsReadJapanese) {
 TEST(ApplicationStart, EveryWindowCarriesTheProgramsIcon) {
   testsupport::TempSettings store;
   const QString name = QApplication::applicationName();
-  InitApplication(*qApp, QStringLiteral("brenthaw"));
+  InitApplication(QStringLiteral("brenthaw"));
   QApplication::setApplicationName(name);
   const QWidget window;
   EXPECT_EQ(window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),

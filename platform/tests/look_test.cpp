@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace platform {
 namespace {
@@ -21,6 +25,22 @@ TEST(Colours, BgrValuesAndSystemColours) {
   EXPECT_EQ(kButtonFace, -2147483633);
   EXPECT_EQ(kChosenModeColour, VbColor(0xC0FFFF));
   EXPECT_EQ(kNotChosenModeColour, VbColor(0xC0C0C0));
+}
+
+// The system colours are a plain light desktop's, and they stay so whatever palette the application
+// is later given: Fusion's standard palette, every role set, which the program draws in.
+TEST(Colours, SystemColoursArePlainWhateverTheApplicationsPalette) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  EXPECT_EQ(PlainPalette(), fusion->standardPalette());
+  EXPECT_EQ(QApplication::palette(), PlainPalette());
+  const QPalette was = QApplication::palette();
+  QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x2A, 0x2E, 0x32));
+  QApplication::setPalette(dark);
+  EXPECT_EQ(VbColor(kButtonFace), QColor(0xEF, 0xEF, 0xEF));
+  EXPECT_EQ(VbColor(0x80000005), QColor(Qt::white));  // window background
+  EXPECT_EQ(VbColor(0x80000008), QColor(Qt::black));  // window text
+  EXPECT_EQ(VbColor(0x80000012), QColor(Qt::black));  // button text
+  QApplication::setPalette(was);
 }
 
 TEST(Twips, FifteenAPixel) {

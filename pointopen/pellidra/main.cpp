@@ -4,11 +4,9 @@
 #include "platform/app.h"
 #include "platform/desktop.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("pellidra"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("pellidra"));
   platform::ShowStartWindow(new pellidra::Form1);
   return app.exec();
 }

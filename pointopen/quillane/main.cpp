@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "quillane/form20.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("quillane"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("quillane"));
   platform::ShowStartWindow(new quillane::Form20);
   return app.exec();
 }

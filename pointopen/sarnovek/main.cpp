@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "sarnovek/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("sarnovek"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("sarnovek"));
   platform::ShowStartWindow(new sarnovek::Form1);
   return app.exec();
 }

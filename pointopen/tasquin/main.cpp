@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "tasquin/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("tasquin"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("tasquin"));
   platform::ShowStartWindow(new tasquin::Form1);
   return app.exec();
 }

@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "velmora/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("velmora"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("velmora"));
   platform::ShowStartWindow(new velmora::Form1);
   return app.exec();
 }

@@ -4,11 +4,9 @@
 #include "platform/desktop.h"
 #include "vovi/mainform.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("vovi"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("vovi"));
   // Minimised when the starter asks for it (the hub does).
   platform::ShowStartWindow(new vovi::北斗日月五星表示);
   return app.exec();

@@ -5,10 +5,9 @@
 
 #include "testsupport/testsupport.h"
 
-#include "platform/look.h"
+#include "platform/app.h"
 #include "platform/settings.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,14 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace testsupport {
-RecordingMessages& testWideMessages() {
-  static RecordingMessages m;
-  return m;
-}
-RecordingDesktop& testWideDesktop() {
-  static RecordingDesktop d;
-  return d;
-}
+RecordingMessages& testWideMessages();
+RecordingDesktop& testWideDesktop();
 }  // namespace testsupport
 
 int main(int argc, char** argv) {
@@ -34,9 +27,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
   qunsetenv("VORNLEAF_WINDOW_STATE");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  QApplication::setStyle(platform::NewSuiteStyle());
-  app.setFont(platform::JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+  const platform::Application app(argc, argv);
   QTemporaryDir settingsDir;
   platform::settings::UseFolder(settingsDir.path());
   testsupport::TempDataFolder dataFolder;

@@ -35,8 +35,15 @@
 
 namespace testsupport {
 
-RecordingMessages& testWideMessages();
-RecordingDesktop& testWideDesktop();
+// What a test program records when no test has recorders of its own.
+RecordingMessages& testWideMessages() {
+  static RecordingMessages m;
+  return m;
+}
+RecordingDesktop& testWideDesktop() {
+  static RecordingDesktop d;
+  return d;
+}
 
 void RecordingMessages::message(const QString& text, const QString& title) {
   Q_UNUSED(title);

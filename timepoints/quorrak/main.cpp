@@ -3,11 +3,9 @@
 #include "platform/app.h"
 #include "quorrak/form1.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InitApplication(app, QStringLiteral("quorrak"));
+  platform::Application app(argc, argv);
+  platform::InitApplication(QStringLiteral("quorrak"));
   quorrak::Form1::Open();
   return app.exec();
 }

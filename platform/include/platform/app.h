@@ -4,13 +4,24 @@
 // in Japanese, the program's name and icon, and the settings store set up on first use;
 // and its end.
 
-class QApplication;
+#include <QApplication>
+
 class QString;
 class QWidget;
 
 namespace platform {
 
-void InitApplication(QApplication& app, const QString& programName);
+// The application object of every program: it takes neither the desktop's colour scheme nor
+// its fonts, and draws in the suite's style, in the colours of a plain light desktop and in
+// the suite's default font. The windows give fixed colours beside the system ones, so system
+// colours that followed a dark scheme would put light text on light faces and dark on dark.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+};
+
+// Names the program (its icon, its settings), and sets up its settings store and Qt's texts.
+void InitApplication(const QString& programName);
 
 // Installs Qt's Japanese translations (qtbase_ja), so that Qt's own dialog buttons read
 // as a Japanese desktop shows them; from Qt's translations folder, or the folder given.

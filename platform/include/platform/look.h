@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -22,8 +23,13 @@ inline constexpr std::int64_t kButtonFace = static_cast<std::int32_t>(0x8000000F
 inline constexpr QColor kChosenModeColour{0xFF, 0xFF, 0xC0};
 inline constexpr QColor kNotChosenModeColour{0xC0, 0xC0, 0xC0};
 
+// The colours of a plain light desktop, every role of every group set, whatever colour scheme
+// the desktop has: those of the Fusion style, which is what Qt shows on a desktop without a
+// scheme of its own. Every program draws in them (Application).
+const QPalette& PlainPalette();
+
 // A colour written &HBBGGRR; a system colour (&H800000xx, also as its negative signed
-// 32-bit value) maps to the desktop palette.
+// 32-bit value) maps to the plain palette.
 QColor VbColor(std::int64_t value);
 // The stored form of a colour setting: a double whose integer part (toward minus
 // infinity) is the 32-bit colour value.
