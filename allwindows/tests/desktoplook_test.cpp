@@ -4,6 +4,8 @@
 // start of its own: desktopprobe starts every program in a process on an X server of the test's own
 // (Xvfb), with a home and configuration folder made for that desktop.
 
+#include "testsupport/testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -296,6 +298,14 @@ TEST_F(DesktopLookTest, EveryWindowLooksAsOnAPlainDesktop) {
                                    "mirrowen",    "brenthaw",    "plinthor", "moon",     "loftmire", "umberlit",
                                    "halbrin",     "drossel",     "venwick",  "pommerel", "strallow", "marrowick"};
   EXPECT_EQ(Covered(plain), programs);
+
+  // On a plain desktop the programs draw in the palette and font that Qt gave them before.
+  {
+    const auto& was = barePlain.at(QStringLiteral("application"));
+    const auto& is = plain.at(QStringLiteral("application"));
+    EXPECT_EQ(is.size(), was.size());
+    for (const auto& [field, value] : was) EXPECT_EQ(is.at(field), value) << field.toStdString();
+  }
   for (const char* window : {"qt/message ", "qt/question ", "qt/menu ", "qt/tooltip ",
                              "orrindel/orrindel::Form100:", "tibbolt/tibbolt::Form100:"})
     EXPECT_TRUE(std::any_of(plain.begin(), plain.end(), [&](const auto& c) {
@@ -321,20 +331,6 @@ TEST_F(DesktopLookTest, EveryWindowLooksAsOnAPlainDesktop) {
     const QStringList differences = Differences(plain, shown);
     EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
   }
-}
-
-// On a plain desktop the programs draw in the palette and font that Qt gave them before.
-TEST_F(DesktopLookTest, APlainDesktopKeepsItsPaletteAndFont) {
-  Start programs(*x_, kPlain, false);
-  Start bare(*x_, kPlain, true);
-  Shown shown;
-  Shown before;
-  ASSERT_TRUE(programs.Read(shown));
-  ASSERT_TRUE(bare.Read(before));
-  const auto& was = before.at(QStringLiteral("application"));
-  const auto& is = shown.at(QStringLiteral("application"));
-  EXPECT_EQ(is.size(), was.size());
-  for (const auto& [field, value] : was) EXPECT_EQ(is.at(field), value) << field.toStdString();
 }
 
 }  // namespace
